@@ -1,9 +1,10 @@
 #include "mainwindow/window_actions.h"
 
 #include "calc/calculation.h"
+#include "calc/identical_flank.h"
 #include "calc/junction_codes.h"
 #include "calc/project_reset.h"
-#include "mainwindow/sketch_scene.h"
+#include "calc/sketch_scene.h"
 
 namespace phonikon {
 namespace {
@@ -62,23 +63,7 @@ void memo_ProjektChange(Projekt& p) {
 }
 
 Rechenmeldung chk_id_F1Click(Projekt& p, int i) {
-    Hauptfenster& f = p.Fenster;
-    const bool identisch = f.chk_id[i];
-    p.IdentischF[i] = identisch ? 1 : 0;
-    if (identisch) {
-        p.Element[i][2] = p.Element[i][1];
-        p.f0_VS[i][2] = p.f0_VS[i][1];
-        f.Memo[i][2] = f.Memo[i][1];
-        f.edit_VS[i][2] = f.edit_VS[i][1];
-        f.Button_VSclear[i][2] = false;
-    } else {
-        f.Button_VSclear[i][2] = !f.edit_VS[i][2].empty();
-    }
-    Skizzenfarben(p);
-    Rechenmeldung meldung;
-    if (p.BerechnungAktiv) meldung = Berechnen(p);
-    p.Gespeichert = 0;
-    return meldung;
+    return IdentischeFlanke_Setzen(p, i);
 }
 
 Rechenmeldung rg_horizontalClick(Projekt& p) {
