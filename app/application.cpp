@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 #include "app/info_windows.h"
-#include "calc/data_files.h"
+#include "base/data_files.h"
 #include "mainwindow/main_window.h"
 #include "printout/company_settings_dialog.h"
 #include "printout/print_preview.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "calc/number_text.h"
+#include "base/number_text.h"
 
 namespace phonikon {
 namespace {

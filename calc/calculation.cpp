@@ -3,9 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/number_text.h"
 #include "calc/formulas.h"
 #include "calc/junction_codes.h"
-#include "calc/number_text.h"
 #include "calc/protocol.h"
 #include "calc/sketch_scene.h"
 

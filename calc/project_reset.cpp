@@ -1,8 +1,8 @@
 #include "calc/project_reset.h"
 
+#include "base/number_text.h"
 #include "calc/calculation.h"
 #include "calc/junction_codes.h"
-#include "calc/number_text.h"
 #include "calc/sketch_scene.h"
 
 namespace phonikon {
@@ -46,7 +46,7 @@ void Projekt_Zuruecksetzen(Projekt& p, bool berechnen) {
     f.edit_Str.clear();
     f.edit_PLZ.clear();
     f.edit_Ort.clear();
-    f.edit_TB = "Trennbauteil";
+    f.edit_TB = kStandardTrennbauteilName;
 
     f.rg_horizontal = true;
     p.Ausrichtung = 0;
@@ -61,10 +61,10 @@ void Projekt_Zuruecksetzen(Projekt& p, bool berechnen) {
     for (int i = 1; i <= 4; ++i) {
         p.l_F[i] = 0;
         f.edit_LF[i] = null;
-        f.edit_Flanke[i] = "Flanke " + std::to_string(i);
+        f.edit_Flanke[i] = StandardFlankenName(i);
     }
-    f.edit_room[1] = "Raum 1";
-    f.edit_room[2] = "Raum 2";
+    f.edit_room[1] = StandardRaumName(1);
+    f.edit_room[2] = StandardRaumName(2);
 
     // Room depths start at 0; the per-flank cells at 1 m so that the corner-junction flank
     // areas, which show them, never start at zero.

@@ -40,6 +40,21 @@ struct Bauteil {
     bool operator==(const Bauteil&) const = default;
 };
 
+// One line of an element description: "d cm  name (ρ kg/m³)", the numbers as the user sees them.
+inline std::string Schichtzeile(const std::string& dicke, const std::string& name,
+                                const std::string& rohdichte) {
+    return dicke + " cm  " + name + " (" + rohdichte + " kg/m³)";
+}
+
+// The names an empty name field falls back to.
+inline const std::string kStandardTrennbauteilName = "Trennbauteil";
+inline std::string StandardRaumName(int raum) {
+    return "Raum " + std::to_string(raum);
+}
+inline std::string StandardFlankenName(int flanke) {
+    return "Flanke " + std::to_string(flanke);
+}
+
 // Mass per unit area from which an element counts as defined.
 inline constexpr long double kMindestFlaechenmasse = 80.0L;
 
@@ -48,14 +63,15 @@ inline constexpr long double kMindestFlaechenmasse = 80.0L;
 struct Hauptfenster {
     // Project and rooms block.
     std::string edit_Projekt, edit_Str, edit_PLZ, edit_Ort, edit_Variante;
-    std::array<std::string, 3> edit_room{"", "Raum 1", "Raum 2"};
+    std::array<std::string, 3> edit_room{"", StandardRaumName(1), StandardRaumName(2)};
     std::string edit_Vol1, edit_Vol2, edit_L1, edit_L2;
 
     // Element pages.
-    std::string edit_TB = "Trennbauteil";
+    std::string edit_TB = kStandardTrennbauteilName;
     std::string edit_A;
     bool rg_horizontal = true;  // false: rg_vertikal checked
-    std::array<std::string, 5> edit_Flanke{"", "Flanke 1", "Flanke 2", "Flanke 3", "Flanke 4"};
+    std::array<std::string, 5> edit_Flanke{"", StandardFlankenName(1), StandardFlankenName(2),
+                                           StandardFlankenName(3), StandardFlankenName(4)};
     std::array<std::string, 5> edit_LF;
     Raster<std::string> edit_FF;            // flank areas (i,1), (i,2)
     Raster<std::vector<std::string>> Memo;  // construction descriptions (0,0), (i,j)

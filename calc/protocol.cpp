@@ -1,7 +1,7 @@
 #include "calc/protocol.h"
 
+#include "base/number_text.h"
 #include "calc/junction_codes.h"
-#include "calc/number_text.h"
 
 namespace phonikon {
 namespace {

@@ -17,7 +17,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "calc/message_boxes.h"
+#include "base/message_boxes.h"
 #include "construction/catalogue.h"
 
 namespace phonikon {

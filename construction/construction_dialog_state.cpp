@@ -1,7 +1,7 @@
 #include "construction/construction_dialog_state.h"
 
+#include "base/number_text.h"
 #include "calc/calculation.h"
-#include "calc/number_text.h"
 #include "calc/sketch_scene.h"
 #include "construction/catalogue.h"
 #include "construction/mass_curve.h"
@@ -341,8 +341,7 @@ std::array<std::string, 3> Beschreibungszeilen(const AufbauDialog& d) {
     std::array<std::string, 3> zeilen;
     for (int n = 1; n <= 3; ++n) {
         if (gewicht[n] > 0)
-            zeilen[n - 1] =
-                d.edit_d[n] + " cm  " + d.edit_schichtName[n] + " (" + d.edit_roh[n] + " kg/m³)";
+            zeilen[n - 1] = Schichtzeile(d.edit_d[n], d.edit_schichtName[n], d.edit_roh[n]);
     }
     return zeilen;
 }

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "calc/number_text.h"
+#include "base/number_text.h"
 #include "construction/catalogue.h"
 #include "construction/mass_curve.h"
 

@@ -13,8 +13,8 @@
 
 #include "app/application.h"
 #include "app/info_windows.h"
-#include "calc/protocol_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/protocol_window.h"
 #include "printout/company_settings_dialog.h"
 #include "projectfile/file_flows.h"
 

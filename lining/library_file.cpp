@@ -1,7 +1,7 @@
 #include "lining/library_file.h"
 
-#include "calc/cp1252.h"
-#include "calc/disk_file.h"
+#include "base/cp1252.h"
+#include "base/disk_file.h"
 
 namespace phonikon {
 namespace {

@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "calc/data_files.h"
-#include "calc/message_boxes.h"
+#include "base/data_files.h"
+#include "base/message_boxes.h"
 
 namespace phonikon {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/number_text.h"
 #include "calc/calculation.h"
-#include "calc/number_text.h"
 #include "calc/sketch_scene.h"
 
 namespace phonikon {

@@ -17,11 +17,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "calc/protocol_window.h"
 #include "construction/construction_dialog.h"
 #include "junction/junction_dialog.h"
 #include "lining/lining_dialog.h"
 #include "mainwindow/clipboard_actions.h"
+#include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
 #include "mainwindow/window_actions.h"
 
@@ -237,10 +237,6 @@ void TSimplifiedModel::ErgebnisseZeigen() {
 void TSimplifiedModel::VariantenZeigen() {
     if (auto meldung = button_VariantClick(p_)) {
         Information(QString::fromStdString(*meldung));
-        return;
-    }
-    if (!Verfuegbar::Varianten) {
-        Information("Die Variantenuntersuchung folgt in einer späteren Version.");
         return;
     }
     emit variantenAngefordert();

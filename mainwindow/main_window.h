@@ -36,19 +36,6 @@ class TForm_SS;
 class SketchView;
 class TForm_BT;
 
-// Commands whose windows come with later parts of the program. Until then their buttons and
-// menu items exist in their places but stay disabled.
-struct Verfuegbar {
-    static constexpr bool Bauteilaufbau = true;   // construction dialog
-    static constexpr bool Vorsatzschale = true;   // lining dialog and "löschen"
-    static constexpr bool Stossstelle = true;     // junction dialog
-    static constexpr bool Druckvorschau = true;   // print preview
-    static constexpr bool Firmendaten = true;     // company header settings
-    static constexpr bool Hilfedokumente = true;  // the three PDF documents
-    static constexpr bool Infofenster = true;     // "Haftung", "Impressum"
-    static constexpr bool Varianten = true;       // the variant study window
-};
-
 class TSimplifiedModel : public QMainWindow {
     Q_OBJECT
   public:

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "calc/message_boxes.h"
+#include "base/message_boxes.h"
 #include "mainwindow/main_window.h"
 #include "projectfile/file_flows.h"
 

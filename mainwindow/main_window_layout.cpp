@@ -21,9 +21,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "calc/protocol_window.h"
 #include "junction/junction_pictures.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
 #include "mainwindow/window_actions.h"
 #include "resources/emblem.h"

@@ -12,9 +12,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "calc/protocol_window.h"
 #include "junction/junction_pictures.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
 #include "mainwindow/window_actions.h"
 
@@ -111,20 +111,12 @@ void TSimplifiedModel::Anzeigen() {
     if (f.panel_errorMsg_sichtbar) panel_errorMsg_->raise();
 
     const bool ergebnisse = f.Ergebnisbefehle_aktiv;
-    SpeedButtonPrint_->setEnabled(ergebnisse && Verfuegbar::Druckvorschau);
-    FilePrintItem_->setEnabled(ergebnisse && Verfuegbar::Druckvorschau);
+    SpeedButtonPrint_->setEnabled(ergebnisse);
+    FilePrintItem_->setEnabled(ergebnisse);
     btn_Results_->setEnabled(ergebnisse && f.btn_Results_aktiv);
     Berechnungsergebnisse1_->setEnabled(ergebnisse);
     button_Variant_->setEnabled(ergebnisse);
     Variantenuntersuchung1_->setEnabled(ergebnisse);
-    Firmendaten1_->setEnabled(Verfuegbar::Firmendaten);
-    Internet1_->setEnabled(Verfuegbar::Infofenster);
-    Internet2_->setEnabled(Verfuegbar::Infofenster);
-    for (QToolButton* b : {SpeedButtonHandbuch_, SpeedButtonBerechnungsgrundlagen_,
-                           SpeedButtonBrevonTipps_, SpeedButton3_})
-        b->setEnabled(Verfuegbar::Hilfedokumente);
-    for (QAction* a : {Handbuch_, Rechenverfahren_, BrevonPraxistipps_})
-        a->setEnabled(Verfuegbar::Hilfedokumente);
 
     // Element pages.
     Markiert(rg_horizontal_, f.rg_horizontal);
@@ -134,19 +126,18 @@ void TSimplifiedModel::Anzeigen() {
     Text(label_DirRw_, Q(f.label_DirRw));
 
     Zeilen(Memo_[0][0], f.Memo[0][0]);
-    Button_Aufbau_[0][0]->setEnabled(Verfuegbar::Bauteilaufbau);
     for (int r = 0; r <= 4; ++r) {
         for (int c = 1; c <= 2; ++c) {
             // The room-2 side of an identical flank follows its room-1 side.
             const bool eigen = !(r > 0 && c == 2 && f.chk_id[r]);
             Text(edit_VS_[r][c], f.edit_VS[r][c]);
             edit_VS_[r][c]->setEnabled(eigen);
-            Button_VS_[r][c]->setEnabled(eigen && Verfuegbar::Vorsatzschale);
-            Button_VSclear_[r][c]->setEnabled(f.Button_VSclear[r][c] && Verfuegbar::Vorsatzschale);
+            Button_VS_[r][c]->setEnabled(eigen);
+            Button_VSclear_[r][c]->setEnabled(f.Button_VSclear[r][c]);
             if (r == 0) continue;
             Zeilen(Memo_[r][c], f.Memo[r][c]);
             Memo_[r][c]->setEnabled(eigen);
-            Button_Aufbau_[r][c]->setEnabled(eigen && Verfuegbar::Bauteilaufbau);
+            Button_Aufbau_[r][c]->setEnabled(eigen);
             const bool flaeche = FlankenflaecheSichtbar(p_, r, c);
             label_FF_[r][c]->setVisible(flaeche);
             edit_FF_[r][c]->setVisible(flaeche);
@@ -158,7 +149,6 @@ void TSimplifiedModel::Anzeigen() {
             button_Stoss_[i]->setIcon(StossSymbol(p_.Stoss[i]));
             gezeigteStoesse_[i] = p_.Stoss[i];
         }
-        button_Stoss_[i]->setEnabled(Verfuegbar::Stossstelle);
     }
     if (PageControl_->currentIndex() != f.AktivesBlatt) {
         const QSignalBlocker sperre(PageControl_);

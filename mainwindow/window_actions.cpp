@@ -39,13 +39,13 @@ Rechenmeldung edit_Vol1Change(Projekt& p) {
 
 void edit_Flanke1Change(Projekt& p, int i) {
     std::string& name = p.Fenster.edit_Flanke[i];
-    if (name.empty()) name = "Flanke " + std::to_string(i);
+    if (name.empty()) name = StandardFlankenName(i);
     p.Gespeichert = 0;
 }
 
 void edit_room1Change(Projekt& p, int raum) {
     std::string& name = p.Fenster.edit_room[raum];
-    if (name.empty()) name = "Raum " + std::to_string(raum);
+    if (name.empty()) name = StandardRaumName(raum);
     p.Gespeichert = 0;
 }
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "calc/cp1252.h"
-#include "calc/disk_file.h"
+#include "base/cp1252.h"
+#include "base/disk_file.h"
 
 namespace phonikon {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/number_text.h"
 #include "calc/junction_codes.h"
-#include "calc/number_text.h"
 
 namespace phonikon {
 namespace {
@@ -158,7 +158,8 @@ class Berichtsbau {
         const Bauteil& tb = p_.Element[0][0];
         const auto& memo = f_.Memo[0][0];
         s.Text("lb_TB", 54, 91, "Trennbauteil:", 10, true).unterstrichen = true;
-        s.Text("lb_BezTB", 164, 93, f_.edit_TB == "Trennbauteil" ? std::string() : f_.edit_TB);
+        s.Text("lb_BezTB", 164, 93,
+               f_.edit_TB == kStandardTrennbauteilName ? std::string() : f_.edit_TB);
         s.Text("QRLabel5", 54, 113, "Bauteilaufbau:");
         s.Text("QRLabel_TB0", 164, 113, Zeile(memo, 0));
         s.Text("QRLabel_TB1", 164, 134, Zeile(memo, 1));

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "base/number_text.h"
 #include "calc/calculation.h"
 #include "calc/identical_flank.h"
-#include "calc/number_text.h"
 #include "calc/project_reset.h"
 #include "calc/sketch_scene.h"
 #include "projectfile/project_file.h"
@@ -38,8 +38,8 @@ std::vector<std::string> Aufbauzeilen(const Bauteil& b, char sep) {
         if (b.Konstrukt < 2) {
             zeilen.push_back(s.name);
         } else {
-            zeilen.push_back(FormatGeneral(s.d, sep) + " cm  " + s.name + " (" +
-                             FormatGeneral(s.roh, sep) + " kg/m³)");
+            zeilen.push_back(
+                Schichtzeile(FormatGeneral(s.d, sep), s.name, FormatGeneral(s.roh, sep)));
         }
     }
     return zeilen;
@@ -54,7 +54,7 @@ void FensterAktualisieren(Projekt& p) {
     f.label_DirRw = "Direktschalldämmung: " + FormatFixed(p.Element[0][0].Rw, 3, 1, sep) + " [dB]";
 
     f.edit_A = FormatGeneral(p.S_TB, sep);
-    f.edit_TB = p.TBName.empty() ? "Trennbauteil" : p.TBName;
+    f.edit_TB = p.TBName.empty() ? kStandardTrennbauteilName : p.TBName;
     f.edit_Vol1 = FormatGeneral(p.V_Raum1, sep);
     f.edit_Vol2 = FormatGeneral(p.V_Raum2, sep);
 
@@ -64,7 +64,7 @@ void FensterAktualisieren(Projekt& p) {
     for (int k = 1; k <= 4; ++k) {
         f.edit_LF[k] = FormatGeneral(p.l_F[k], sep);
         f.edit_Flanke[k] = p.FlankenName[k];
-        if (f.edit_Flanke[k].empty()) f.edit_Flanke[k] = "Flanke " + std::to_string(k);
+        if (f.edit_Flanke[k].empty()) f.edit_Flanke[k] = StandardFlankenName(k);
     }
 
     for (int k = 1; k <= 4; ++k) {
@@ -72,7 +72,7 @@ void FensterAktualisieren(Projekt& p) {
     }
     for (int j = 1; j <= 2; ++j) {
         f.edit_room[j] = p.RaumName[j];
-        if (f.edit_room[j].empty()) f.edit_room[j] = "Raum " + std::to_string(j);
+        if (f.edit_room[j].empty()) f.edit_room[j] = StandardRaumName(j);
     }
     f.edit_L1 = FormatGeneral(p.Raumtiefe[1][0], sep);
     f.edit_L2 = FormatGeneral(p.Raumtiefe[2][0], sep);

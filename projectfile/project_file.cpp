@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "calc/cp1252.h"
-#include "calc/number_text.h"
-#include "calc/disk_file.h"
+#include "base/cp1252.h"
+#include "base/disk_file.h"
+#include "base/number_text.h"
 #include "projectfile/project_record.h"
 
 namespace phonikon {

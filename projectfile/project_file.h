@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/disk_file.h"
 #include "calc/project_state.h"
-#include "calc/disk_file.h"
 
 namespace phonikon {
 

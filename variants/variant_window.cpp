@@ -23,8 +23,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include "calc/message_boxes.h"
-#include "calc/number_text.h"
+#include "base/message_boxes.h"
+#include "base/number_text.h"
 
 namespace phonikon {
 namespace {

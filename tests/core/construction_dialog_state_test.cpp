@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "calc/number_text.h"
+#include "base/number_text.h"
 #include "calc/project_reset.h"
 #include "construction/evaluation.h"
 #include "worked_example.h"

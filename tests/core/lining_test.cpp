@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/data_files.h"
+#include "base/data_files.h"
 #include "full_disk.h"
 #include "lining/library_file.h"
 #include "lining/library_table.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/cp1252.h"
-#include "calc/number_text.h"
+#include "base/cp1252.h"
+#include "base/number_text.h"
 #include "calc/project_reset.h"
 #include "projectfile/file_flows.h"
 #include "temp_folder.h"

@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "calc/number_text.h"
+#include "base/number_text.h"
 #include "calc/project_reset.h"
 #include "construction/construction_dialog.h"
 #include "dialog_answers.h"

@@ -29,9 +29,9 @@
 #include <deque>
 #include <functional>
 
-#include "calc/protocol_window.h"
 #include "dialog_answers.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
 
 using namespace phonikon;

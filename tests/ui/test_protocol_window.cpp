@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "calc/protocol_window.h"
+#include "mainwindow/protocol_window.h"
 
 using namespace phonikon;
 

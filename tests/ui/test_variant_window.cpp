@@ -19,11 +19,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "../core/worked_example.h"
 #include "app/application.h"
 #include "dialog_answers.h"
 #include "mainwindow/main_window.h"
 #include "variants/variant_window.h"
+#include "worked_example.h"
 
 using namespace phonikon;
 

@@ -1,4 +1,4 @@
-#include "calc/message_boxes.h"
+#include "base/message_boxes.h"
 
 #include <QPushButton>
 

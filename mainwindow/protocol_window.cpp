@@ -1,4 +1,4 @@
-#include "calc/protocol_window.h"
+#include "mainwindow/protocol_window.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "calc/data_files.h"
+#include "base/data_files.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "calc/disk_file.h"
+#include "base/disk_file.h"
 
 #include <fcntl.h>
 #include <limits.h>
