@@ -8,6 +8,7 @@
 #include "calc/junction_codes.h"
 #include "calc/protocol.h"
 #include "calc/sketch_scene.h"
+#include "calc/sound_insulation.h"
 
 namespace phonikon {
 namespace {
@@ -118,7 +119,7 @@ bool AllesDarstellbar(const Projekt& p) {
 const char* const kAusserhalbZahlenbereich =
     " Berechnung nicht möglich: Eingabewerte außerhalb des darstellbaren Zahlenbereichs";
 
-// Reads the geometry texts and checks the seventeen required inputs.
+// Reads the geometry texts into the project and checks the seventeen required inputs.
 void EingabenPruefen(Projekt& p, Meldungsliste& meldung) {
     Hauptfenster& f = p.Fenster;
     const char sep = p.Dezimaltrenner;
@@ -185,93 +186,88 @@ void MeldungenAnzeigen(Projekt& p) {
         if (!m.empty()) f.memo_error.push_back("      " + m);
 }
 
-// A complete input: everything from the lining improvements to DnT,w.
-void Rechnen(Projekt& p) {
+// A room volume field: a volume of zero or less counts as not given.
+struct Volumentext {
+    long double wert = 0;
+    std::optional<std::string> umwandlungsfehler;
+};
+
+Volumentext VolumenLesen(const std::string& text, char sep) {
+    auto v = ParseReal(text, sep);
+    if (!v) return {0, InvalidRealMessage(text)};
+    return {*v > 0 ? *v : 0, std::nullopt};
+}
+
+// The numbers of a complete, checked input, with the volumes read but not yet taken over.
+Rechenfall Rechenfall_Von(const Projekt& p, const Volumentext& v1, const Volumentext& v2) {
+    const char sep = p.Dezimaltrenner;
+    Rechenfall e;
+    for (int r = 0; r <= 4; ++r)
+        for (int c = 0; c <= 2; ++c) {
+            e.Rw[r][c] = p.Element[r][c].Rw;
+            e.mFlaeche[r][c] = p.Element[r][c].mFlaeche;
+        }
+    e.f0_VS = p.f0_VS;
+    e.Stoss = p.Stoss;
+    e.K_ij_vorher = p.K_ij;
+    e.S_TB = p.S_TB;
+    e.Raumtiefe1 = p.Raumtiefe[1][0];
+    e.Raumtiefe2 = p.Raumtiefe[2][0];
+    e.l_F = p.l_F;
+    for (int i = 1; i <= 4; ++i) {
+        const int imVerlauf = FlankeImVerlauf(p.Stoss[i]);
+        // Checked to be numbers by EingabenPruefen.
+        if (imVerlauf > 0)
+            e.Flankenflaeche[i][imVerlauf] = *ParseReal(p.Fenster.edit_FF[i][imVerlauf], sep);
+    }
+    e.V_Raum1 = v1.wert;
+    e.V_Raum2 = v2.wert;
+    return e;
+}
+
+// Puts the results of a complete input into the project and the result labels. A volume text
+// that is no number ends the run after R'w, as reading that field always has.
+void ErgebnisseZeigen(Projekt& p, const Rechenergebnis& r, const Volumentext& v1,
+                      const Volumentext& v2) {
     Hauptfenster& f = p.Fenster;
     const char sep = p.Dezimaltrenner;
-    const auto& E = p.Element;
 
     Ergebnisbefehle(p, true);
-
-    p.dRw_VS[0][1] = dRw_Vorsatzschale(p.f0_VS[0][1], E[0][0].Rw);
-    p.dRw_VS[0][2] = dRw_Vorsatzschale(p.f0_VS[0][2], E[0][0].Rw);
+    p.dRw_VS = r.dRw_VS;
+    p.dR_Weg = r.dR_Weg;
+    p.K_ij = r.K_ij;
     for (int i = 1; i <= 4; ++i)
-        for (int j = 1; j <= 2; ++j) p.dRw_VS[i][j] = dRw_Vorsatzschale(p.f0_VS[i][j], E[i][j].Rw);
-
-    // A path picks up the lining on its source side in room 1 and on its radiating side in room 2.
-    const auto& dRw = p.dRw_VS;
-    p.dR_Weg[0][0] = dR_Kombination(dRw[0][1], dRw[0][2]);
-    for (int i = 1; i <= 4; ++i) {
-        p.dR_Weg[i][1] = dR_Kombination(dRw[i][1], dRw[i][2]);  // Ff
-        p.dR_Weg[i][2] = dR_Kombination(dRw[i][1], dRw[0][2]);  // Fd
-        p.dR_Weg[i][3] = dR_Kombination(dRw[0][1], dRw[i][2]);  // Df
-    }
-
-    Stoss_Kij(p);
-
-    for (int i = 1; i <= 4; ++i) {
-        const long double l = p.l_F[i];
-        p.S_F[i][1] = p.Raumtiefe[1][0] * l;
-        p.S_F[i][2] = p.Raumtiefe[2][0] * l;
-        const int imVerlauf = FlankeImVerlauf(p.Stoss[i]);
-        if (imVerlauf == 1) p.S_F[i][1] = Wert(f.edit_FF[i][1], sep);
-        if (imVerlauf == 2) p.S_F[i][2] = Wert(f.edit_FF[i][2], sep);
-    }
-
-    const long double S = p.S_TB;
-    const long double RwTB = E[0][0].Rw;
-    for (int i = 1; i <= 4; ++i) {
-        const long double l = p.l_F[i];
-        const long double S1 = p.S_F[i][1], S2 = p.S_F[i][2];
-        const long double Rw1 = E[i][1].Rw, Rw2 = E[i][2].Rw;
-        const long double geometrie = 10 * Lg(S / l);
-        auto& K = p.K_ij[i];
-        // Kij never lies below the geometric minimum of the junction.
-        auto mindestens = [](long double& k, long double min) {
-            if (k < min) k = min;
-        };
-        mindestens(K[0], 10 * Lg(l * (1 / S1 + 1 / S2)));
-        p.R_ij[i][0] = Rw1 / 2 + Rw2 / 2 + p.dR_Weg[i][1] + K[0] + geometrie;
-        mindestens(K[1], 10 * Lg(l * (1 / S + 1 / S1)));
-        p.R_ij[i][1] = RwTB / 2 + Rw1 / 2 + p.dR_Weg[i][2] + K[1] + geometrie;
-        mindestens(K[2], 10 * Lg(l * (1 / S + 1 / S2)));
-        p.R_ij[i][2] = Rw2 / 2 + RwTB / 2 + p.dR_Weg[i][3] + K[2] + geometrie;
-    }
-
-    p.R_Dd = RwTB + p.dR_Weg[0][0];
-
-    auto energie = [](long double R) { return Potenz(10, -R / 10); };
-    long double summe = 0;
-    for (int i = 1; i <= 4; ++i) summe += energie(p.R_ij[i][1]);
-    summe += energie(p.R_Dd);
-    p.R_Anteil[0] = -10 * Lg(summe);
-    for (int i = 1; i <= 4; ++i)
-        p.R_Anteil[i] = -10 * Lg(energie(p.R_ij[i][0]) + energie(p.R_ij[i][2]));
-
-    long double R = 1000;
-    for (long double anteil : p.R_Anteil) R = -10 * Lg(energie(R) + energie(anteil));
-    p.R_w_Bau = R;
+        for (int j = 1; j <= 2; ++j) p.S_F[i][j] = r.S_F[i][j];
+    p.R_ij = r.R_ij;
+    p.R_Dd = r.R_Dd;
+    p.R_Anteil = r.R_Anteil;
+    p.R_w_Bau = r.R_w_Bau;
 
     for (int i = 0; i <= 4; ++i) f.label_Ri[i] = FormatResultLabel(p.R_Anteil[i], sep);
     f.label_Rges = FormatResultLabel(p.R_w_Bau, sep);
 
-    p.V_Raum1 = Wert(f.edit_Vol1, sep);
-    if (p.V_Raum1 <= 0) p.V_Raum1 = 0;
-    p.V_Raum2 = Wert(f.edit_Vol2, sep);
-    if (p.V_Raum2 <= 0) p.V_Raum2 = 0;
+    if (v1.umwandlungsfehler) throw Umwandlungsfehler{*v1.umwandlungsfehler};
+    p.V_Raum1 = v1.wert;
+    if (v2.umwandlungsfehler) throw Umwandlungsfehler{*v2.umwandlungsfehler};
+    p.V_Raum2 = v2.wert;
 
     f.panel_DnTW_sichtbar = true;
-    p.DnTw_12 = 0;
-    p.DnTw_21 = 0;
+    p.DnTw_12 = r.DnTw_12;
+    p.DnTw_21 = r.DnTw_21;
     if (p.V_Raum1 > 0 && p.V_Raum2 > 0) {
         f.panel_DnTW_sichtbar = false;
         f.lb_AnmDnTW_sichtbar = false;
-        p.DnTw_12 = p.R_w_Bau + 10 * Lg(0.32L * p.V_Raum2 / S);
-        p.DnTw_21 = p.R_w_Bau + 10 * Lg(0.32L * p.V_Raum1 / S);
         // The normative direction runs from the larger room into the smaller one.
         f.rg_DnTW1 = p.V_Raum2 < p.V_Raum1;
         DnTW_Richtung_Anzeigen(p);
     }
+}
+
+// A complete input: the numbers of the input, the model, the results into project and labels.
+void Rechnen(Projekt& p) {
+    const Volumentext v1 = VolumenLesen(p.Fenster.edit_Vol1, p.Dezimaltrenner);
+    const Volumentext v2 = VolumenLesen(p.Fenster.edit_Vol2, p.Dezimaltrenner);
+    ErgebnisseZeigen(p, Schalldaemmung(Rechenfall_Von(p, v1, v2)), v1, v2);
 }
 
 }  // namespace

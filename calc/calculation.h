@@ -1,6 +1,6 @@
-// The calculation: input check, lining and path improvements, junctions, flanking paths, shares,
-// R'w and DnT,w. Reads the geometry texts of the main window from the project and writes the
-// results, the result label texts, the message list and the sketch back into it.
+// The calculation of the main window in three stages: reading the geometry texts into numbers
+// with the list of missing inputs, the acoustics of the complete input (Schalldaemmung, without
+// any text), and presenting the results: result labels, message list, sketch and protocol.
 #pragma once
 
 #include <optional>

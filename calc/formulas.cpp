@@ -113,14 +113,21 @@ long double Kij(KijRegel regel, long double mTB, long double m1, long double m2)
 
 }  // namespace
 
+std::optional<std::array<long double, 3>> KijDesStosses(std::string_view code, long double mTB,
+                                                        long double m1, long double m2) {
+    const StossDaten* stoss = StossVon(code);
+    if (!stoss) return std::nullopt;
+    std::array<long double, 3> K;
+    for (int weg = 0; weg < 3; ++weg) K[weg] = Kij(stoss->kij[weg], mTB, m1, m2);
+    return K;
+}
+
 void Stoss_Kij(Projekt& p) {
     const long double mTB = p.Element[0][0].mFlaeche;
     for (int i = 1; i <= 4; ++i) {
-        const StossDaten* stoss = StossVon(p.Stoss[i]);
-        if (!stoss) continue;  // unknown code: the flank keeps its previous values
-        const long double m1 = p.Element[i][1].mFlaeche;
-        const long double m2 = p.Element[i][2].mFlaeche;
-        for (int weg = 0; weg < 3; ++weg) p.K_ij[i][weg] = Kij(stoss->kij[weg], mTB, m1, m2);
+        const auto K =
+            KijDesStosses(p.Stoss[i], mTB, p.Element[i][1].mFlaeche, p.Element[i][2].mFlaeche);
+        if (K) p.K_ij[i] = *K;  // unknown code: the flank keeps its previous values
     }
 }
 

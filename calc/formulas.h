@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/project_state.h"
 
@@ -34,6 +36,11 @@ long double Kij_6(long double x);
 
 // Kij of a decoupled path.
 inline constexpr long double kKijGetrennt = 20.0L;
+
+// The three K values (Ff, Fd, Df) of a flank from its junction code and the masses of the
+// separating element and the flank's two elements; nothing for an unknown code.
+std::optional<std::array<long double, 3>> KijDesStosses(std::string_view code, long double mTB,
+                                                        long double m1, long double m2);
 
 // Fills the three K values (Ff, Fd, Df) of every flank from its junction code and the masses.
 // A flank with an unknown code keeps its previous values.
