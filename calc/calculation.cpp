@@ -7,6 +7,7 @@
 #include "calc/formulas.h"
 #include "calc/junction_codes.h"
 #include "calc/protocol.h"
+#include "calc/requirement.h"
 #include "calc/sketch_scene.h"
 #include "calc/sound_insulation.h"
 
@@ -309,6 +310,8 @@ std::optional<std::string> Berechnen(Projekt& p) {
             MeldungenAnzeigen(p);
         }
 
+        p.NachweisStand = Nachweis_Fuehren(p);
+        p.Fenster.label_Nachweis = NachweisZeilen(p, p.NachweisStand);
         if (p.SkizzeZeichnen) Skizze_Zeichnen(p);
         if (p.ProtokollAktiv) p.Protokoll = Protokoll_Erstellen(p);
         return std::nullopt;

@@ -36,6 +36,8 @@ void Projekt_Zuruecksetzen(Projekt& p, bool berechnen) {
 
     p.BerechnungAktiv = 0;
     ErgebnisseLoeschen(p);
+    p.Nachweis.reset();
+    p.NachweisHinweis.clear();
 
     f.label_DirRw_sichtbar = false;
     f.Datei_sichtbar = false;

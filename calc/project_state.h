@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/requirement.h"
 #include "calc/sketch_types.h"
 
 namespace phonikon {
@@ -95,6 +97,7 @@ struct Hauptfenster {
     bool panel_DnTW_sichtbar = true;
     bool panel_errorMsg_sichtbar = true;
     std::vector<std::string> memo_error;
+    std::vector<std::string> label_Nachweis;  // the verdict lines; empty without a requirement
     // SpeedButtonPrint, FilePrintItem, btn_Results, button_Variant, Berechnungsergebnisse1,
     // Variantenuntersuchung1.
     bool Ergebnisbefehle_aktiv = false;
@@ -126,7 +129,9 @@ struct Projekt {
     Raster<long double> Raumtiefe{};  // (1,0) room 1, (2,0) room 2, (i,j) per flank element
     Raster<long double> S_F{};        // flank element areas (i,1), (i,2)
     long double V_Raum1 = 0, V_Raum2 = 0;
-    int Ausrichtung = 0;  // 0 horizontal (wall), 1 vertical (floor)
+    int Ausrichtung = 0;                  // 0 horizontal (wall), 1 vertical (floor)
+    std::optional<Anforderung> Nachweis;  // the requirement to prove, when the user set one
+    std::string NachweisHinweis;          // why the file's requirement was not taken over
 
     // --- Results of the last complete calculation ---------------------------------------------
     std::array<std::array<long double, 4>, 5> dR_Weg{};  // (0,0) Dd; (i,1) Ff, (i,2) Fd, (i,3) Df
@@ -137,6 +142,7 @@ struct Projekt {
     long double R_w_Bau = 0;
     long double DnTw_12 = 0, DnTw_21 = 0;
     std::array<std::string, 31> Meldungen{};
+    Nachweisergebnis NachweisStand;  // the proof against the requirement, with the energy shares
     std::uint8_t EingabenVollstaendig = 0;
 
     // --- Working state -------------------------------------------------------------------------

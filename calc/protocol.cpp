@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "calc/junction_codes.h"
+#include "calc/requirement.h"
 
 namespace phonikon {
 namespace {
@@ -23,6 +24,7 @@ class Protokoll {
         Raum(2, "      Flankenflächen:");
         Zwischenergebnisse();
         Endergebnisse();
+        for (auto& zeile : NachweisProtokoll(p_, p_.NachweisStand)) Zeile(std::move(zeile));
         return std::move(z_);
     }
 

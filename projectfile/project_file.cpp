@@ -8,7 +8,9 @@
 #include "base/cp1252.h"
 #include "base/disk_file.h"
 #include "base/number_text.h"
+#include "projectfile/file_blocks.h"
 #include "projectfile/project_record.h"
+#include "projectfile/requirement_block.h"
 
 namespace phonikon {
 
@@ -57,6 +59,7 @@ class Schreiber {
 
     // Whether a line came out longer than a reader accepts (only a name can).
     bool ZuLang() const { return zuLang_; }
+    void Block(const Dateiblock& block) { text_ += DateiblockText(block); }
     std::string Ergebnis() && { return std::move(text_); }
 
   private:
@@ -70,10 +73,22 @@ class Schreiber {
     bool zuLang_ = false;
 };
 
+// The record, then the blocks of the data that is in use.
 Schreiber Geschrieben(const Projekt& p) {
     Schreiber s;
     projektsatz::Gehen(s, p);
+    if (auto block = NachweisBlock(p)) s.Block(*block);
     return s;
+}
+
+// Takes the blocks after the record into the project; a block that cannot be used is left out
+// and its message kept for the window.
+void BloeckeUebernehmen(std::string_view rest, Projekt& p) {
+    for (const Dateiblock& block : DateibloeckeLesen(rest)) {
+        if (block.name == kNachweisBlock) {
+            if (auto hinweis = NachweisAusBlock(block, p)) p.NachweisHinweis = *hinweis;
+        }
+    }
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -140,6 +155,8 @@ class Leser {
         return false;
     }
     bool Weiter() const { return pos_ < d_.size(); }
+    // What follows the record: the blocks of later program versions.
+    std::string_view Rest() const { return d_.substr(pos_); }
 
   private:
     static bool IstTrenner(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -205,6 +222,8 @@ std::optional<std::string> Projektdatei_LesenAusText(std::string_view bytes, Pro
     Leser leser(bytes);
     try {
         projektsatz::Gehen(leser, p);
+        // Only files of the current format carry blocks.
+        if (p.DateiVersion >= 2.0L) BloeckeUebernehmen(leser.Rest(), p);
     } catch (const ZahlFehler&) {
         return std::string(kUngueltigeZahl);
     } catch (const ZeilenFehler&) {

@@ -1,0 +1,207 @@
+#include "calc/requirement.h"
+
+#include <cmath>
+
+#include "base/number_text.h"
+#include "calc/project_state.h"
+#include "calc/sound_insulation.h"
+
+namespace phonikon {
+namespace {
+
+constexpr std::string_view kTabelle2 = "DIN 4109-1:2018-01, Tabelle 2";
+constexpr std::string_view kTabelle3 = "DIN 4109-1:2018-01, Tabelle 3";
+constexpr std::string_view kTabelle4 = "DIN 4109-1:2018-01, Tabelle 4";
+constexpr std::string_view kTabelle5 = "DIN 4109-1:2018-01, Tabelle 5";
+constexpr std::string_view kTabelle6 = "DIN 4109-1:2018-01, Tabelle 6";
+constexpr std::string_view kMehrfamilien =
+    "Mehrfamilienhäuser, Bürogebäude, gemischt genutzte Gebäude";
+constexpr std::string_view kReihenhaeuser = "Einfamilien-Reihenhäuser und Doppelhäuser";
+constexpr std::string_view kBeherbergung = "Beherbergungsstätten";
+constexpr std::string_view kKrankenhaeuser = "Krankenhäuser und Sanatorien";
+constexpr std::string_view kSchulen = "Schulen und vergleichbare Einrichtungen";
+
+// A value in dB rounded to whole tenths.
+int Zehntel(long double wert) {
+    return static_cast<int>(std::llround(wert * 10));
+}
+
+// The value as the results panel shows it, in tenths: the result label's rounding to three
+// significant digits and one decimal, read back.
+int AngezeigteZehntel(long double wert) {
+    const auto gezeigt = ParseReal(FormatFixed(wert, 3, 1, '.'), '.');
+    return Zehntel(gezeigt ? *gezeigt : wert);
+}
+
+std::string Groesse(const Anforderung& a) {
+    return std::string(GroesseText(a.groesse));
+}
+
+std::string Prozent(long double anteil, int nachkomma, char sep) {
+    return FormatFixed(anteil, 18, nachkomma, sep) + " %";
+}
+
+std::string Vergleichsgroesse(const Anforderung& a) {
+    return Groesse(a) + " − u_prog";
+}
+
+}  // namespace
+
+std::string_view GroesseText(Nachweisgroesse g) {
+    return g == Nachweisgroesse::R_w ? "R'w" : "DnT,w";
+}
+
+std::optional<Nachweisgroesse> GroesseAusText(std::string_view text) {
+    if (text == "R'w") return Nachweisgroesse::R_w;
+    if (text == "DnT,w") return Nachweisgroesse::DnT_w;
+    return std::nullopt;
+}
+
+const std::vector<Anforderungsvorgabe>& Anforderungsvorgaben() {
+    static const std::vector<Anforderungsvorgabe> vorgaben{
+        {kMehrfamilien, kTabelle2, "Wohnungstrenndecken (auch -treppen)", 54},
+        {kMehrfamilien, kTabelle2, "Wohnungstrennwände und Wände zwischen fremden Arbeitsräumen",
+         53},
+        {kMehrfamilien, kTabelle2, "Treppenraumwände und Wände neben Hausfluren", 53},
+        {kMehrfamilien, kTabelle2,
+         "Wände neben Durchfahrten oder Einfahrten von Sammelgaragen u. Ä.", 55},
+        {kMehrfamilien, kTabelle2, "Wände von Spiel- oder ähnlichen Gemeinschaftsräumen", 55},
+        {kReihenhaeuser, kTabelle3,
+         "Haustrennwände zu Aufenthaltsräumen im untersten Geschoss (erdberührt oder nicht)", 59},
+        {kReihenhaeuser, kTabelle3,
+         "Haustrennwände zu Aufenthaltsräumen, unter denen mindestens 1 Geschoss vorhanden ist",
+         62},
+        {kBeherbergung, kTabelle4,
+         "Wände zwischen Übernachtungsräumen sowie Fluren und Übernachtungsräumen", 47},
+        {kKrankenhaeuser, kTabelle5, "Decken, einschließlich Decken unter Fluren", 54},
+        {kKrankenhaeuser, kTabelle5, "Decken unter Bädern und WCs", 54},
+        {kKrankenhaeuser, kTabelle5,
+         "Wände zwischen Krankenräumen, Untersuchungs- und Sprechzimmern, Fluren und diesen "
+         "Räumen",
+         47},
+        {kKrankenhaeuser, kTabelle5,
+         "Wände zwischen Räumen mit erhöhtem Ruhebedürfnis und besonderer Vertraulichkeit", 52},
+        {kKrankenhaeuser, kTabelle5,
+         "Wände zwischen Operations- bzw. Behandlungsräumen und zu ihren Fluren", 42},
+        {kSchulen, kTabelle6, "Decken zwischen Unterrichtsräumen und Decken unter Fluren", 55},
+        {kSchulen, kTabelle6, "Wände zwischen Unterrichtsräumen und zu Fluren", 47},
+        {kSchulen, kTabelle6, "Wände zwischen Unterrichtsräumen und Treppenhäusern", 52},
+        {kSchulen, kTabelle6,
+         "Wände und Decken zu lauten Räumen (Speiseräume, Musikräume, Technikzentralen)", 55},
+        {kSchulen, kTabelle6,
+         "Wände und Decken zu besonders lauten Räumen (Sporthallen, Küchen, Werkräume)", 60},
+    };
+    return vorgaben;
+}
+
+Anforderung AnforderungAus(const Anforderungsvorgabe& v) {
+    Anforderung a;
+    a.groesse = Nachweisgroesse::R_w;
+    a.wert = v.wert;
+    a.quelle = std::string(v.quelle);
+    a.zeile = std::string(v.bauteil);
+    return a;
+}
+
+Nachweisergebnis Nachweis_Fuehren(const Projekt& p) {
+    Nachweisergebnis n;
+    if (p.EingabenVollstaendig) {
+        n.anteileBerechnet = true;
+        n.anteile = Energieanteile(p.R_Anteil);
+        for (int i = 1; i < 5; ++i)
+            if (n.anteile[i] > n.anteile[n.massgebend]) n.massgebend = i;
+    }
+    if (!p.Nachweis) return n;
+    const Anforderung& a = *p.Nachweis;
+    n.gefordert = true;
+    if (!p.EingabenVollstaendig) {
+        n.hinweis = "Eingaben unvollständig";
+        return n;
+    }
+    int ergebnis = AngezeigteZehntel(p.R_w_Bau);
+    if (a.groesse == Nachweisgroesse::DnT_w) {
+        if (!(p.V_Raum1 > 0 && p.V_Raum2 > 0)) {
+            n.hinweis =
+                "Zur Berechnung der Schallpegeldifferenz DnT,w müssen die Raumvolumen vorgegeben "
+                "werden";
+            return n;
+        }
+        ergebnis = std::min(AngezeigteZehntel(p.DnTw_12), AngezeigteZehntel(p.DnTw_21));
+    }
+    n.vergleichswert_zehntel = ergebnis - Zehntel(a.u_prog);
+    n.reserve_zehntel = n.vergleichswert_zehntel - Zehntel(a.wert);
+    n.erfuellt = n.reserve_zehntel >= 0;
+    return n;
+}
+
+std::string DezibelText(long double wert, char sep) {
+    const int z = Zehntel(wert);
+    return (z % 10 == 0 ? std::to_string(z / 10) : ZehntelText(z, sep)) + " dB";
+}
+
+std::string ZehntelText(int zehntel, char sep) {
+    return FormatFixed(zehntel / 10.0L, 18, 1, sep);
+}
+
+std::string AnteilName(const Projekt& p, int i) {
+    const Hauptfenster& f = p.Fenster;
+    const std::string standard = i == 0 ? kStandardTrennbauteilName : StandardFlankenName(i);
+    const std::string& name = i == 0 ? f.edit_TB : f.edit_Flanke[i];
+    return name.empty() || name == standard ? standard : standard + " (" + name + ")";
+}
+
+std::vector<std::string> NachweisZeilen(const Projekt& p, const Nachweisergebnis& n) {
+    if (!n.gefordert) {
+        if (p.NachweisHinweis.empty()) return {};
+        return {p.NachweisHinweis};
+    }
+    const Anforderung& a = *p.Nachweis;
+    const char sep = p.Dezimaltrenner;
+    std::string kopf = "Anforderung: erf. " + Groesse(a) + " = " + DezibelText(a.wert, sep);
+    if (!a.quelle.empty()) kopf += " (" + a.quelle + ")";
+    std::vector<std::string> zeilen{kopf};
+    if (!n.erfuellt) {
+        zeilen.push_back("kein Nachweis: " + n.hinweis);
+        return zeilen;
+    }
+    zeilen.push_back(Vergleichsgroesse(a) + " = " + ZehntelText(n.vergleichswert_zehntel, sep) +
+                     " dB: " + (*n.erfuellt ? "erfüllt" : "nicht erfüllt") + " (Reserve " +
+                     ZehntelText(n.reserve_zehntel, sep) + " dB)");
+    zeilen.push_back("maßgebend: " + AnteilName(p, n.massgebend) + ", " +
+                     Prozent(n.anteile[n.massgebend], 0, sep));
+    return zeilen;
+}
+
+std::vector<std::string> NachweisProtokoll(const Projekt& p, const Nachweisergebnis& n) {
+    if (!n.gefordert) return {};
+    const Anforderung& a = *p.Nachweis;
+    const char sep = p.Dezimaltrenner;
+    std::vector<std::string> z;
+    z.push_back(" NACHWEIS:");
+    z.push_back("");
+    std::string quelle = a.quelle;
+    if (!a.zeile.empty()) quelle += (quelle.empty() ? "" : ": ") + a.zeile;
+    z.push_back(" Anforderung: erf. " + Groesse(a) + " = " + DezibelText(a.wert, sep));
+    if (!quelle.empty()) z.push_back(" Quelle: " + quelle);
+    z.push_back(" Vorhaltemaß u_prog = " + FormatFixed(a.u_prog, 18, 1, sep) + " [dB]");
+    if (!n.erfuellt) {
+        z.push_back(" kein Nachweis: " + n.hinweis);
+    } else {
+        z.push_back(" Vergleichswert " + Vergleichsgroesse(a) + " = " +
+                    ZehntelText(n.vergleichswert_zehntel, sep) + " [dB]");
+        z.push_back(std::string(" Anforderung ") + (*n.erfuellt ? "erfüllt" : "nicht erfüllt") +
+                    " (Reserve " + ZehntelText(n.reserve_zehntel, sep) + " [dB])");
+    }
+    if (n.anteileBerechnet) {
+        z.push_back("");
+        z.push_back(" Anteile an der übertragenen Schallenergie:");
+        for (int i = 0; i < 5; ++i)
+            z.push_back("    " + AnteilName(p, i) + ": " + Prozent(n.anteile[i], 1, sep));
+        z.push_back(" maßgebend: " + AnteilName(p, n.massgebend) + ", " +
+                    Prozent(n.anteile[n.massgebend], 0, sep));
+    }
+    z.push_back(" " + std::string(98, '_'));
+    return z;
+}
+
+}  // namespace phonikon

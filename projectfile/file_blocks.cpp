@@ -1,0 +1,55 @@
+#include "projectfile/file_blocks.h"
+
+#include "base/cp1252.h"
+#include "base/number_text.h"
+
+namespace phonikon {
+
+const std::string* Dateiblock::Wert(std::string_view schluessel) const {
+    for (const auto& [k, w] : werte)
+        if (k == schluessel) return &w;
+    return nullptr;
+}
+
+std::vector<Dateiblock> DateibloeckeLesen(std::string_view rest) {
+    std::vector<Dateiblock> bloecke;
+    std::size_t pos = 0;
+    while (pos < rest.size()) {
+        std::size_t ende = pos;
+        while (ende < rest.size() && rest[ende] != '\r' && rest[ende] != '\n') ++ende;
+        const std::string_view zeile = rest.substr(pos, ende - pos);
+        pos = ende;
+        if (pos < rest.size() && rest[pos] == '\r') ++pos;
+        if (pos < rest.size() && rest[pos] == '\n') ++pos;
+
+        if (zeile.size() >= 2 && zeile.front() == '[' && zeile.back() == ']') {
+            bloecke.push_back({Cp1252ZuUtf8(zeile.substr(1, zeile.size() - 2)), {}});
+            continue;
+        }
+        const std::size_t gleich = zeile.find('=');
+        if (bloecke.empty() || gleich == std::string_view::npos) continue;
+        bloecke.back().werte.emplace_back(Cp1252ZuUtf8(zeile.substr(0, gleich)),
+                                          Cp1252ZuUtf8(zeile.substr(gleich + 1)));
+    }
+    return bloecke;
+}
+
+std::string DateiblockText(const Dateiblock& block) {
+    // Line ends inside a value would split it; they become "?" like characters the code page
+    // cannot hold.
+    auto einzeilig = [](std::string bytes) {
+        for (char& c : bytes)
+            if (c == '\r' || c == '\n' || c == '\x1A') c = '?';
+        return bytes;
+    };
+    std::string text = "[" + einzeilig(Utf8ZuCp1252(block.name)) + "]\r\n";
+    for (const auto& [k, w] : block.werte)
+        text += einzeilig(Utf8ZuCp1252(k)) + "=" + einzeilig(Utf8ZuCp1252(w)) + "\r\n";
+    return text;
+}
+
+std::optional<long double> BlockZahl(const std::string& text) {
+    return ParseReal(text, '.');
+}
+
+}  // namespace phonikon

@@ -1,0 +1,35 @@
+// Blocks after the 282 lines of a project file, for data the program has gained since: a line
+// "[Name]" opens a block, "Schluessel=Wert" lines follow until the next block or the end of the
+// file. A reader of 282 lines never gets here, so files with blocks still open in earlier
+// versions; a block is written only when its data is used, so every other file stays byte for
+// byte as before. Windows-1252 and CR LF like the rest of the file; numbers with a point.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace phonikon {
+
+struct Dateiblock {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> werte;  // keys and values, UTF-8
+
+    // The value of the first line with this key; keys are compared exactly.
+    const std::string* Wert(std::string_view schluessel) const;
+    bool operator==(const Dateiblock&) const = default;
+};
+
+// The blocks in the text after the record; lines before the first block and lines without "="
+// are ignored. Accepts CR LF, LF and CR line ends.
+std::vector<Dateiblock> DateibloeckeLesen(std::string_view rest);
+
+// The block as file bytes: "[Name]" and one line per value, each ending in CR LF.
+std::string DateiblockText(const Dateiblock& block);
+
+// A number of a block value: point as decimal separator; nothing for any other text.
+std::optional<long double> BlockZahl(const std::string& text);
+
+}  // namespace phonikon
