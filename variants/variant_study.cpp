@@ -51,8 +51,15 @@ std::string VarianteHinzufuegen(Projekt& p, Variantenstudie& s) {
     const int n = ++p.AnzahlVarianten;
     // The weaker direction counts; on a tie the direction from room 2 into room 1.
     const long double D = p.DnTw_21 > p.DnTw_12 ? p.DnTw_12 : p.DnTw_21;
-    s.Balken.push_back({n, p.R_w_Bau, D});
+    s.Balken.push_back({n, p.R_w_Bau, D, p.NachweisStand.erfuellt,
+                        p.Nachweis && p.Nachweis->groesse == Nachweisgroesse::DnT_w});
     return Variantenzeile(n, p.Fenster.edit_Variante, p.R_w_Bau, D, p.Dezimaltrenner);
+}
+
+std::optional<Anforderungslinie> AnforderungslinieVon(const Projekt& p) {
+    if (!p.Nachweis) return std::nullopt;
+    return Anforderungslinie{p.Nachweis->wert + p.Nachweis->u_prog,
+                             p.Nachweis->groesse == Nachweisgroesse::DnT_w};
 }
 
 void VariantenLoeschen(Projekt& p, Variantenstudie& s) {

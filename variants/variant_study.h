@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,18 @@ struct Variantenbalken {
     int Nummer = 0;
     long double Rw = 0;
     long double DnTw = 0;
+    // The verdict of the project's requirement when the variant was added (none without one).
+    std::optional<bool> erfuellt;
+    bool nachweisDnTw = false;  // the requirement was one on DnT,w
 };
+
+// Where the charts draw the requirement: the required value plus u_prog, which the shown result
+// must reach, on the quantity of the requirement.
+struct Anforderungslinie {
+    long double wert = 0;
+    bool DnTw = false;
+};
+std::optional<Anforderungslinie> AnforderungslinieVon(const Projekt& p);
 
 // Left axis of one chart. Under automatic scaling the limits follow the chart's bars.
 struct Achsenbereich {

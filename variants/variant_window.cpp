@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +33,8 @@ namespace {
 const QColor kBalkenBlau(0, 0, 255);
 const QColor kBalkenHellblau(145, 200, 255);
 const QColor kAchsentext(128, 128, 128);
+const QColor kAnforderungRot(220, 0, 0);
+const QColor kNichtErfuellt(255, 120, 120);  // a bar that misses the requirement
 constexpr QSize kFenstergroesse(660, 760);
 
 struct Diagrammart {
@@ -196,9 +199,15 @@ void TForm_Variant::AufbauDiagramm(Diagramm d) {
     };
     if (art.Rw) balkensatz("R'w", kBalkenBlau);
     if (art.DnTw) balkensatz("DnT,w", kBalkenHellblau);
+    for (QBarSet* satz : reihe->barSets()) satz->setSelectedColor(kNichtErfuellt);
+
+    auto* linie = new QLineSeries;
+    linie->setName("Anforderung + u_prog");
+    linie->setPen(QPen(kAnforderungRot, 2, Qt::DashLine));
 
     auto* chart = new QChart;
     chart->addSeries(reihe);
+    chart->addSeries(linie);
     chart->legend()->hide();
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setBackgroundRoundness(0);
@@ -222,6 +231,7 @@ void TForm_Variant::AufbauDiagramm(Diagramm d) {
         achse->setTitleBrush(kAchsentext);
         chart->addAxis(achse, achse == x ? Qt::AlignBottom : Qt::AlignLeft);
         reihe->attachAxis(achse);
+        linie->attachAxis(achse);
     }
 
     auto* view = new QChartView(chart, panel_Grafik_);
@@ -237,6 +247,7 @@ void TForm_Variant::AufbauDiagramm(Diagramm d) {
 
     Chart_[i] = view;
     Reihen_[i] = reihe;
+    Anforderung_[i] = linie;
     Achse_[i] = y;
     Varianten_[i] = x;
     Hintergrund(d, palette().color(QPalette::Button));
@@ -400,6 +411,23 @@ void TForm_Variant::Anzeigen() {
                 werte << static_cast<qreal>(Rw ? b.Rw : b.DnTw);
             if (satz->count() > 0) satz->remove(0, satz->count());
             satz->append(werte);
+            // Bars of the requirement's quantity that miss it are drawn in red.
+            QList<int> verfehlt;
+            for (int k = 0; k < static_cast<int>(s_.Balken.size()); ++k) {
+                const Variantenbalken& b = s_.Balken[k];
+                if (b.erfuellt == false && b.nachweisDnTw != Rw) verfehlt << k;
+            }
+            satz->deselectAllBars();
+            satz->selectBars(verfehlt);
+        }
+        // The requirement plus u_prog across all bars, on the charts of its quantity.
+        const auto linie = AnforderungslinieVon(p_);
+        const bool zeigen = linie && (linie->DnTw ? Art(d).DnTw : Art(d).Rw);
+        Anforderung_[i]->clear();
+        if (zeigen && !s_.Balken.empty()) {
+            const qreal y = static_cast<qreal>(linie->wert);
+            Anforderung_[i]->append(-0.5, y);
+            Anforderung_[i]->append(static_cast<qreal>(s_.Balken.size()) - 0.5, y);
         }
         Varianten_[i]->setCategories(nummern);
         const Achsenbereich r = Bereich(s_, d);

@@ -10,6 +10,7 @@
 #include "variants/variant_study.h"
 
 class QBarSeries;
+class QLineSeries;
 class QChart;
 class QChartView;
 class QPlainTextEdit;
@@ -61,6 +62,7 @@ class TForm_Variant : public QWidget {
     QWidget* panel_Grafik_;
     std::array<QChartView*, 3> Chart_{};
     std::array<QBarSeries*, 3> Reihen_{};
+    std::array<QLineSeries*, 3> Anforderung_{};  // the requirement plus u_prog
     std::array<QValueAxis*, 3> Achse_{};
     std::array<QBarCategoryAxis*, 3> Varianten_{};
     std::array<QRadioButton*, 3> Ansicht_{};

@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QLegend>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,6 +100,35 @@ class TestVariantWindow : public QObject {
     void cleanup() {
         w.reset();
         p.reset();
+    }
+
+    // With a requirement, the charts of its quantity draw the required value plus u_prog, and a
+    // bar that misses it is drawn in red.
+    void anforderungslinie() {
+        Anforderung a;
+        a.wert = 50;  // + 2 dB: 52 dB, above the example's R'w of 51,0 dB
+        p->Nachweis = a;
+        Berechnen(*p);
+        Hinzufuegen();
+        a.wert = 47;
+        p->Nachweis = a;
+        Berechnen(*p);
+        Hinzufuegen();
+        for (const char* name : {"Chart_RwDnTW", "Chart_Rw", "Chart_DnTW"}) {
+            auto* view = Teil<QChartView>(name);
+            auto* linie = static_cast<QLineSeries*>(view->chart()->series().at(1));
+            const bool mitLinie = QString(name) != "Chart_DnTW";
+            QCOMPARE(linie->count(), mitLinie ? 2 : 0);
+            if (mitLinie) {
+                QCOMPARE(linie->at(0), QPointF(-0.5, 49));  // the current requirement, 47 + 2
+                QCOMPARE(linie->at(1), QPointF(1.5, 49));
+            }
+            for (QBarSet* satz : Saetze(view)) {
+                const bool Rw = satz->label() == "R'w";
+                QCOMPARE(satz->isBarSelected(0), Rw);  // only R'w was required
+                QVERIFY(!satz->isBarSelected(1));
+            }
+        }
     }
 
     void aufbau() {
@@ -364,6 +394,12 @@ class TestVariantWindow : public QObject {
         p->DnTw_21 += 4;
         Hinzufuegen();
         Variante("kleiner Empfangsraum", "50", "25");
+        Hinzufuegen();
+        // The third variant was proved against erf. R'w = 53 dB (line at 55 dB) and misses it.
+        Anforderung a;
+        a.wert = 53;
+        p->Nachweis = a;
+        Berechnen(*p);
         Hinzufuegen();
         QDir().mkpath(QString::fromLocal8Bit(ordner));
         const std::pair<const char*, const char*> ansichten[] = {
