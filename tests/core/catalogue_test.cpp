@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calc/project_state.h"
 #include "construction/evaluation.h"
@@ -42,6 +43,55 @@ TEST(Katalog, BrevonWallDensityDependsOnMortar) {
     EXPECT_EQ(*BrevonRohdichte(kMoertelDuennbett, 4), 1900.0L);
     EXPECT_EQ(*BrevonRohdichte(kMoertelNormal, 4), 1900.0L);
     EXPECT_EQ(*BrevonRohdichte(kMoertelNormal, 5), 2080.0L);
+}
+
+// Every density and thickness of the catalogue and of the reference table, typed from the
+// published tables: a changed digit anywhere in the data shows here.
+TEST(Katalog, EveryDensityAndThickness) {
+    struct Wert {
+        const char* was;
+        std::optional<long double> ist;
+        long double soll;
+    };
+    std::vector<Wert> werte;
+    const long double putzDichte[] = {0, 1200, 1000, 1800}, putzDicke[] = {0, 0.4L, 1.0L, 1.5L};
+    for (int i = 0; i < 4; ++i) {
+        werte.push_back({"Putz Rohdichte",
+                         PutzNach(i) ? std::optional(PutzNach(i)->Rohdichte) : std::nullopt,
+                         putzDichte[i]});
+        werte.push_back({"Putz Dicke",
+                         PutzNach(i) ? std::optional(PutzNach(i)->Dicke) : std::nullopt,
+                         putzDicke[i]});
+    }
+    const long double brevon[2][6] = {{1100, 1300, 1500, 1700, 1900, 2100},
+                                      {1180, 1360, 1540, 1720, 1900, 2080}};
+    for (int m = 0; m < 2; ++m)
+        for (int k = 0; k < 6; ++k)
+            werte.push_back({"Brevon Wand-Rohdichte", BrevonRohdichte(m, k), brevon[m][k]});
+    const long double dicken[] = {7, 10, 11.5L, 15, 17.5L, 20, 21.4L, 24, 26.5L, 30, 36.5L};
+    for (int i = 0; i < 11; ++i) werte.push_back({"Brevon Dicke", BrevonDicke(i), dicken[i]});
+    werte.push_back({"Normalbeton", BetonRohdichte(0), 2300});
+    werte.push_back({"Leichtbeton", BetonRohdichte(1), 1400});
+    for (const Wert& w : werte) {
+        SCOPED_TRACE(w.was);
+        ASSERT_TRUE(w.ist);
+        EXPECT_EQ(*w.ist, w.soll);
+    }
+
+    const WandRohdichteZeile tabelle[] = {
+        {"2,2", 2080, 1940, 2100}, {"2,0", 1900, 1770, 1900}, {"1,8", 1720, 1600, 1700},
+        {"1,6", 1540, 1420, 1500}, {"1,4", 1360, 1260, 1300}, {"1,2", 1180, 1090, 1100},
+        {"1,0", 1000, 950, 950},   {"0,9", 910, 860, 850},    {"0,8", 820, 770, 750},
+        {"0,7", 730, 680, 650},    {"0,6", 640, 590, 550},    {"0,5", 550, 500, 450},
+        {"0,4", 460, 405, 350}};
+    ASSERT_EQ(std::size(tabelle), kWandRohdichteTabelle.size());
+    for (std::size_t i = 0; i < std::size(tabelle); ++i) {
+        SCOPED_TRACE(tabelle[i].Steinrohdichte);
+        EXPECT_EQ(kWandRohdichteTabelle[i].Steinrohdichte, tabelle[i].Steinrohdichte);
+        EXPECT_EQ(kWandRohdichteTabelle[i].Normalmoertel, tabelle[i].Normalmoertel);
+        EXPECT_EQ(kWandRohdichteTabelle[i].Leichtmoertel, tabelle[i].Leichtmoertel);
+        EXPECT_EQ(kWandRohdichteTabelle[i].Duennbettmoertel, tabelle[i].Duennbettmoertel);
+    }
 }
 
 TEST(Katalog, IndexOutsideATableYieldsNothing) {
