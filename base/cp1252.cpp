@@ -103,9 +103,15 @@ std::string Utf8ZuCp1252(std::string_view utf8) {
 }
 
 std::string Cp1252ZuUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char b : bytes) Utf8Anhaengen(out, ZeichenAusByte(static_cast<unsigned char>(b)));
+    // Most texts of a file are plain ASCII, which is the same in both encodings: copy the run
+    // before the first other byte at once.
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    std::string out(bytes.substr(0, ascii));
+    if (ascii == bytes.size()) return out;
+    out.reserve(bytes.size() + (bytes.size() - ascii) * 2);
+    for (char b : bytes.substr(ascii))
+        Utf8Anhaengen(out, ZeichenAusByte(static_cast<unsigned char>(b)));
     return out;
 }
 
