@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/number_text.h"
+#include "calc/requirement.h"
 
 namespace phonikon {
 namespace {
@@ -25,6 +26,14 @@ void Zahl(std::string& out, long double x) {
     out.append(buf, end);
 }
 
+// The shortest text that reads back as the same double: for values kept to tenths ("55.2").
+void KurzeZahl(std::string& out, long double x) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(x));
+    (void)ec;
+    out.append(buf, end);
+}
+
 void Text(std::string& out, const std::string& s) {
     out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -40,6 +49,51 @@ void Pfade(std::string& out, const std::array<std::array<long double, 3>, 5>& we
         out += ']';
     }
     out += ']';
+}
+
+// "nachweis": null without a requirement; "erfuellt": null with a "hinweis" when no verdict is
+// possible.
+void Nachweis(std::string& out, const Projekt& p) {
+    const Nachweisergebnis& n = p.NachweisStand;
+    out += ",\"anteile_prozent\":";
+    if (n.anteileBerechnet) {
+        out += '[';
+        for (int i = 0; i < 5; ++i) {
+            if (i) out += ',';
+            Zahl(out, n.anteile[i]);
+        }
+        out += ']';
+    } else {
+        out += "null";
+    }
+    out += ",\"nachweis\":";
+    if (!p.Nachweis || !n.gefordert) {
+        out += "null";
+        return;
+    }
+    const Anforderung& a = *p.Nachweis;
+    out += "{\"groesse\":";
+    Text(out, std::string(GroesseText(a.groesse)));
+    out += ",\"anforderung\":";
+    KurzeZahl(out, a.wert);
+    out += ",\"u_prog\":";
+    KurzeZahl(out, a.u_prog);
+    if (n.erfuellt) {
+        out += ",\"vergleichswert\":";
+        KurzeZahl(out, n.vergleichswert_zehntel / 10.0L);
+        out += ",\"reserve\":";
+        KurzeZahl(out, n.reserve_zehntel / 10.0L);
+        out += ",\"erfuellt\":";
+        out += *n.erfuellt ? "true" : "false";
+    } else {
+        out += ",\"vergleichswert\":null,\"reserve\":null,\"erfuellt\":null,\"hinweis\":";
+        Text(out, n.hinweis);
+    }
+    out += ",\"quelle\":";
+    Text(out, a.quelle);
+    out += ",\"zeile\":";
+    Text(out, a.zeile);
+    out += '}';
 }
 
 }  // namespace
@@ -76,6 +130,7 @@ std::string ErgebnisJson(const std::string& datei, const Projekt& p) {
     Pfade(out, p.K_ij);
     out += ",\"R_ij\":";
     Pfade(out, p.R_ij);
+    Nachweis(out, p);
     out += '}';
     return out;
 }

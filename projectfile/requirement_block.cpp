@@ -28,9 +28,9 @@ std::optional<Dateiblock> NachweisBlock(const Projekt& p) {
     Dateiblock b{std::string(kNachweisBlock), {}};
     b.werte = {{"Groesse", std::string(GroesseText(a.groesse))},
                {"Anforderung", FormatGeneral(a.wert, '.')},
-               {"u_prog", FormatFixed(a.u_prog, 18, 1, '.')},
-               {"Quelle", a.quelle},
-               {"Zeile", a.zeile}};
+               {"u_prog", FormatFixed(a.u_prog, 18, 1, '.')}};
+    if (!a.quelle.empty()) b.werte.emplace_back("Quelle", a.quelle);
+    if (!a.zeile.empty()) b.werte.emplace_back("Zeile", a.zeile);
     return b;
 }
 
