@@ -2,6 +2,7 @@
 // windows with their links, the company settings from the menu and the company file at start.
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@ class TestAppWindows : public QObject {
     void init();
     void cleanup();
     void fehlendesDokumentZeigtDieFehlerbox();
+    void mitgelieferteDokumente();
     void dokumentAusDemStartverzeichnis();
     void ohnePdfLeserDieFehlerbox();
     void haftungUndImpressum();
@@ -66,12 +68,29 @@ void TestAppWindows::cleanup() {
 void TestAppWindows::fehlendesDokumentZeigtDieFehlerbox() {
     anwendung_->Starten();
     const QString text =
-        "Phonikon| Datei \"Brevon_Praxistipps.pdf\" nicht im aktuellen "
+        "Phonikon| Datei \"Fehlt.pdf\" nicht im aktuellen "
         "Verzeichnis gefunden\n oder kein pdf-Reader vorhanden! ";
-    QCOMPARE(Meldungen([&] { Im<QToolButton>("SpeedButtonBrevonTipps")->click(); }),
-             QStringList{text});
-    QCOMPARE(Meldungen([&] { Im<QAction>("BrevonPraxistipps")->trigger(); }), QStringList{text});
+    QCOMPARE(Meldungen([&] { anwendung_->DokumentOeffnen("Fehlt.pdf"); }), QStringList{text});
     QVERIFY(geoeffnet_.isEmpty());
+}
+
+// Without copies of their own in the start directory, all three help documents open the ones
+// built with the program, the practical guide included.
+void TestAppWindows::mitgelieferteDokumente() {
+    anwendung_->Starten();
+    Im<QToolButton>("SpeedButtonHandbuch")->click();
+    Im<QToolButton>("SpeedButtonBerechnungsgrundlagen")->click();
+    Im<QToolButton>("SpeedButtonBrevonTipps")->click();
+    Im<QAction>("BrevonPraxistipps")->trigger();
+    QStringList namen;
+    for (const QUrl& adresse : geoeffnet_) {
+        QFile pdf(adresse.toLocalFile());
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(pdf.fileName()));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        namen << QFileInfo(pdf).fileName();
+    }
+    QCOMPARE(namen, (QStringList{"Handbuch.pdf", "Berechnungsgrundlagen.pdf",
+                                 "Brevon_Praxistipps.pdf", "Brevon_Praxistipps.pdf"}));
 }
 
 void TestAppWindows::dokumentAusDemStartverzeichnis() {
