@@ -1,5 +1,6 @@
 // The application shell: the help documents with their error box, the liability and imprint
-// windows with their links, the company settings from the menu and the company file at start.
+// windows with their links, the company settings from the menu, the company file and a project
+// file named on the command line at start.
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,8 @@ class TestAppWindows : public QObject {
     void haftungUndImpressum();
     void firmendatenAusDemMenue();
     void firmaSetBeimStart();
+    void projektdateiBeimStart();
+    void unlesbareProjektdateiBeimStart();
 
   private:
     template <class T>
@@ -189,6 +192,37 @@ void TestAppWindows::firmaSetBeimStart() {
     QCOMPARE(anwendung_->firmendaten().edit_Logo, std::string());
     QVERIFY(anwendung_->logo().isNull());
     QCOMPARE(anwendung_->firmendaten().edit_Ort, std::string("Ort"));
+}
+
+// "phonikon Beispiel.dat" in the folder of the file: the project opens as through "Öffnen…",
+// under its whole path (a later "Speichern" must not depend on the working directory), and
+// the open dialog then starts in its folder.
+void TestAppWindows::projektdateiBeimStart() {
+    QVERIFY(QFile::copy(PHONIKON_EXAMPLES_DIR "/beispiel.dat", start_.filePath("Beispiel.dat")));
+    const QString vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(start_.path()));
+    anwendung_->Starten("Beispiel.dat");
+    QDir::setCurrent(vorher);
+    const Projekt& p = anwendung_->projekt();
+    QCOMPARE(Im<QLineEdit>("edit_Projekt")->text(), QString("Mehrfamilienhaus Lindenstraße"));
+    QCOMPARE(Im<QLabel>("label_Rges")->text(), QString("51,0 [dB]"));
+    QCOMPARE(Im<QLabel>("label_DatName")->text(), start_.filePath("Beispiel.dat"));
+    QCOMPARE(QString::fromStdString(p.DateiName), start_.filePath("Beispiel.dat"));
+    QCOMPARE(QString::fromStdString(p.ProjektVerzeichnis), start_.path());
+    QVERIFY(p.Gespeichert);
+}
+
+// A file that cannot be read is named in the error box; the program goes on with the fresh
+// project of the start.
+void TestAppWindows::unlesbareProjektdateiBeimStart() {
+    const QString weg = start_.filePath("weg.dat");
+    const QStringList gesehen = Meldungen([&] { anwendung_->Starten(weg); });
+    QCOMPARE(gesehen.size(), 1);
+    QVERIFY2(gesehen[0].contains(weg), qPrintable(gesehen[0]));
+    QVERIFY(anwendung_->hauptfenster().isVisible());
+    QVERIFY(anwendung_->projekt().DateiName.empty());
+    QCOMPARE(Im<QLineEdit>("edit_Projekt")->text(), QString());
+    QVERIFY(anwendung_->projekt().Gespeichert);
 }
 
 QTEST_MAIN(TestAppWindows)
