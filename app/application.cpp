@@ -10,6 +10,7 @@
 #include "mainwindow/main_window.h"
 #include "printout/company_settings_dialog.h"
 #include "printout/print_preview.h"
+#include "projectfile/file_flows.h"
 #include "variants/variant_window.h"
 
 namespace phonikon {
@@ -51,9 +52,32 @@ std::string Anwendung::FirmaSet() const {
     return projekt_.StartVerzeichnis + "/Firma.set";
 }
 
-void Anwendung::Starten() {
+void Anwendung::Starten(const QString& projektdatei) {
     FirmaLesen();
     Form_Main_->show();
+    if (!projektdatei.isEmpty()) ProjektOeffnen(projektdatei);
+}
+
+// A file named on the command line (or by the desktop's "open with") is opened like one chosen in
+// the open dialog, whose folder it then becomes. A file that cannot be read leaves the fresh
+// project of the start and says which file it was.
+void Anwendung::ProjektOeffnen(const QString& datei) {
+    const QFileInfo info(datei);
+    const std::string pfad = QFile::encodeName(info.absoluteFilePath()).toStdString();
+    const OeffnenErgebnis ergebnis = Projekt_Oeffnen(projekt_, pfad);
+    Form_Main_->Anzeigen();
+    if (ergebnis.fehler) {
+        Fehler(QString::fromStdString(*ergebnis.fehler) + "\n" + info.absoluteFilePath());
+        return;
+    }
+    projekt_.ProjektVerzeichnis = QFile::encodeName(info.absolutePath()).toStdString();
+    if (ergebnis.fruehereVersion) {
+        QMessageBox box(QMessageBox::Information, "Information",
+                        QString::fromUtf8(kFruehereVersionMeldung), QMessageBox::Ok,
+                        Form_Main_.get());
+        box.exec();
+    }
+    if (ergebnis.rechenfehler) Fehler(QString::fromStdString(*ergebnis.rechenfehler));
 }
 
 // Without a company file the settings keep their initial texts. A logo that no longer exists

@@ -29,8 +29,9 @@ class Anwendung : public QObject {
     Anwendung(char dezimaltrenner, const std::string& startVerzeichnis);
     ~Anwendung() override;
 
-    // Reads the company file of the start directory, then shows the main window.
-    void Starten();
+    // Reads the company file of the start directory, then shows the main window; a project file
+    // named on the command line is then opened as "Öffnen…" opens it.
+    void Starten(const QString& projektdatei = {});
 
     Projekt& projekt() { return projekt_; }
     TSimplifiedModel& hauptfenster() { return *Form_Main_; }
@@ -55,6 +56,7 @@ class Anwendung : public QObject {
 
   private:
     void FirmaLesen();
+    void ProjektOeffnen(const QString& datei);
     void Fehler(const QString& text);
 
     Projekt projekt_;

@@ -7,20 +7,23 @@ namespace phonikon {
 
 namespace fs = std::filesystem;
 
-std::string InstallierteDaten() {
+std::vector<std::string> Datenordner(const std::string& programm) {
     std::error_code fehler;
-    const fs::path programm = fs::read_symlink("/proc/self/exe", fehler);
-    if (fehler) return {};
-    return (programm.parent_path().parent_path() / "share" / "phonikon").string();
+    const fs::path exe =
+        programm.empty() ? fs::read_symlink("/proc/self/exe", fehler) : fs::path(programm);
+    if (fehler || exe.empty()) return {};
+    const fs::path ordner = exe.parent_path();
+    return {(ordner.parent_path() / "share" / "phonikon").string(),
+            (ordner.parent_path().parent_path() / "share" / "phonikon").string(),
+            (ordner / "data").string(), (ordner.parent_path() / "data").string()};
 }
 
 std::string DatenDatei(const std::string& startVerzeichnis, const std::string& name) {
     const fs::path imStart = fs::path(startVerzeichnis) / name;
-    const fs::path orte[] = {imStart, fs::path(InstallierteDaten()) / name,
-                             fs::path(PHONIKON_BUILD_DATA_DIR) / name,
-                             fs::path(PHONIKON_SOURCE_DATA_DIR) / name};
-    for (const fs::path& ort : orte) {
-        std::error_code fehler;
+    std::error_code fehler;
+    if (fs::is_regular_file(imStart, fehler)) return imStart.string();
+    for (const std::string& ordner : Datenordner()) {
+        const fs::path ort = fs::path(ordner) / name;
         if (fs::is_regular_file(ort, fehler)) return ort.string();
     }
     return imStart.string();

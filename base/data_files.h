@@ -1,19 +1,23 @@
-// Where the program's data files are found: the lining libraries, the company file's neighbours,
-// the help documents. The start directory comes first, so a user's own copy wins; a program
-// started from the desktop menu finds the installed copies; a program run from its build tree
-// finds the ones in the build and source trees.
+// Where the program's data files are found: the lining libraries, the help documents. The start
+// directory comes first, so a user's own copy wins; then the folders that belong to the running
+// program itself, found from its own path: the installed data folder (<prefix>/share/phonikon,
+// for programs in <prefix>/bin and in <prefix>/lib/phonikon) and the data folder of the build
+// tree (build/data beside the programs, one level up from the tests). No path of the machine the
+// program was built on is compiled in, so an installed program never looks into a build tree.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace phonikon {
 
-// The path of data file `name`: the first of start directory, installed data folder
-// (<program>/../share/phonikon), build tree and source tree that holds it; when none does, the
-// path in the start directory (so a message names the place the user knows).
+// The path of data file `name`: the first of the start directory and the program's data folders
+// that holds it; when none does, the path in the start directory (so a message names the place
+// the user knows).
 std::string DatenDatei(const std::string& startVerzeichnis, const std::string& name);
 
-// The installed data folder, derived from the running program's own path.
-std::string InstallierteDaten();
+// The program's own data folders, in the order they are searched, derived from `programm`, the
+// path of the running executable (empty: the running process's own).
+std::vector<std::string> Datenordner(const std::string& programm = {});
 
 }  // namespace phonikon

@@ -1,4 +1,5 @@
-// Renders the user documents from their HTML sources into PDF files:
+// Renders the user documents (manual, calculation basis, practical guide) from their HTML
+// sources into PDF files:
 //   phonikon-doku QUELLORDNER ZIELORDNER
 // Pictures named "bilder/x.png" in the HTML come from QUELLORDNER/bilder.
 #include <QDir>
@@ -62,10 +63,17 @@ int main(int argc, char* argv[]) {
     }
     const QDir quellen(argumente[1]), ziel(argumente[2]);
     QDir().mkpath(ziel.path());
-    const bool ok =
-        Rendern(quellen.filePath("handbuch.html"), ziel.filePath("Handbuch.pdf"),
-                "Phonikon – Handbuch") &&
-        Rendern(quellen.filePath("berechnungsgrundlagen.html"),
-                ziel.filePath("Berechnungsgrundlagen.pdf"), "Phonikon – Berechnungsgrundlagen");
-    return ok ? 0 : 1;
+    // The names under which the program opens them.
+    const struct {
+        const char *quelle, *ziel, *titel;
+    } dokumente[] = {
+        {"handbuch.html", "Handbuch.pdf", "Phonikon – Handbuch"},
+        {"berechnungsgrundlagen.html", "Berechnungsgrundlagen.pdf",
+         "Phonikon – Berechnungsgrundlagen"},
+        {"praxistipps.html", "Brevon_Praxistipps.pdf", "Phonikon – Brevon-Praxistipps"},
+    };
+    for (const auto& d : dokumente)
+        if (!Rendern(quellen.filePath(d.quelle), ziel.filePath(d.ziel), QString::fromUtf8(d.titel)))
+            return 1;
+    return 0;
 }

@@ -1,7 +1,9 @@
 // The application shell: the help documents with their error box, the liability and imprint
-// windows with their links, the company settings from the menu and the company file at start.
+// windows with their links, the company settings from the menu, the company file and a project
+// file named on the command line at start.
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -22,11 +24,14 @@ class TestAppWindows : public QObject {
     void init();
     void cleanup();
     void fehlendesDokumentZeigtDieFehlerbox();
+    void mitgelieferteDokumente();
     void dokumentAusDemStartverzeichnis();
     void ohnePdfLeserDieFehlerbox();
     void haftungUndImpressum();
     void firmendatenAusDemMenue();
     void firmaSetBeimStart();
+    void projektdateiBeimStart();
+    void unlesbareProjektdateiBeimStart();
 
   private:
     template <class T>
@@ -66,12 +71,29 @@ void TestAppWindows::cleanup() {
 void TestAppWindows::fehlendesDokumentZeigtDieFehlerbox() {
     anwendung_->Starten();
     const QString text =
-        "Phonikon| Datei \"Brevon_Praxistipps.pdf\" nicht im aktuellen "
+        "Phonikon| Datei \"Fehlt.pdf\" nicht im aktuellen "
         "Verzeichnis gefunden\n oder kein pdf-Reader vorhanden! ";
-    QCOMPARE(Meldungen([&] { Im<QToolButton>("SpeedButtonBrevonTipps")->click(); }),
-             QStringList{text});
-    QCOMPARE(Meldungen([&] { Im<QAction>("BrevonPraxistipps")->trigger(); }), QStringList{text});
+    QCOMPARE(Meldungen([&] { anwendung_->DokumentOeffnen("Fehlt.pdf"); }), QStringList{text});
     QVERIFY(geoeffnet_.isEmpty());
+}
+
+// Without copies of their own in the start directory, all three help documents open the ones
+// built with the program, the practical guide included.
+void TestAppWindows::mitgelieferteDokumente() {
+    anwendung_->Starten();
+    Im<QToolButton>("SpeedButtonHandbuch")->click();
+    Im<QToolButton>("SpeedButtonBerechnungsgrundlagen")->click();
+    Im<QToolButton>("SpeedButtonBrevonTipps")->click();
+    Im<QAction>("BrevonPraxistipps")->trigger();
+    QStringList namen;
+    for (const QUrl& adresse : geoeffnet_) {
+        QFile pdf(adresse.toLocalFile());
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(pdf.fileName()));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        namen << QFileInfo(pdf).fileName();
+    }
+    QCOMPARE(namen, (QStringList{"Handbuch.pdf", "Berechnungsgrundlagen.pdf",
+                                 "Brevon_Praxistipps.pdf", "Brevon_Praxistipps.pdf"}));
 }
 
 void TestAppWindows::dokumentAusDemStartverzeichnis() {
@@ -170,6 +192,37 @@ void TestAppWindows::firmaSetBeimStart() {
     QCOMPARE(anwendung_->firmendaten().edit_Logo, std::string());
     QVERIFY(anwendung_->logo().isNull());
     QCOMPARE(anwendung_->firmendaten().edit_Ort, std::string("Ort"));
+}
+
+// "phonikon Beispiel.dat" in the folder of the file: the project opens as through "Öffnen…",
+// under its whole path (a later "Speichern" must not depend on the working directory), and
+// the open dialog then starts in its folder.
+void TestAppWindows::projektdateiBeimStart() {
+    QVERIFY(QFile::copy(PHONIKON_EXAMPLES_DIR "/beispiel.dat", start_.filePath("Beispiel.dat")));
+    const QString vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(start_.path()));
+    anwendung_->Starten("Beispiel.dat");
+    QDir::setCurrent(vorher);
+    const Projekt& p = anwendung_->projekt();
+    QCOMPARE(Im<QLineEdit>("edit_Projekt")->text(), QString("Mehrfamilienhaus Lindenstraße"));
+    QCOMPARE(Im<QLabel>("label_Rges")->text(), QString("51,0 [dB]"));
+    QCOMPARE(Im<QLabel>("label_DatName")->text(), start_.filePath("Beispiel.dat"));
+    QCOMPARE(QString::fromStdString(p.DateiName), start_.filePath("Beispiel.dat"));
+    QCOMPARE(QString::fromStdString(p.ProjektVerzeichnis), start_.path());
+    QVERIFY(p.Gespeichert);
+}
+
+// A file that cannot be read is named in the error box; the program goes on with the fresh
+// project of the start.
+void TestAppWindows::unlesbareProjektdateiBeimStart() {
+    const QString weg = start_.filePath("weg.dat");
+    const QStringList gesehen = Meldungen([&] { anwendung_->Starten(weg); });
+    QCOMPARE(gesehen.size(), 1);
+    QVERIFY2(gesehen[0].contains(weg), qPrintable(gesehen[0]));
+    QVERIFY(anwendung_->hauptfenster().isVisible());
+    QVERIFY(anwendung_->projekt().DateiName.empty());
+    QCOMPARE(Im<QLineEdit>("edit_Projekt")->text(), QString());
+    QVERIFY(anwendung_->projekt().Gespeichert);
 }
 
 QTEST_MAIN(TestAppWindows)
