@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "printout/company_header.h"
+
 namespace phonikon {
 namespace {
 
@@ -14,11 +16,14 @@ const char* const kOptionen =
     "  --                 beendet die Optionen: danach sind auch Wörter mit \"-\" am Anfang\n"
     "                     Dateinamen\n";
 
-const char* const kBerichtRegeln =
-    "Der Bericht überschreibt keine Eingabedatei und keine vorhandene Datei, die kein PDF ist;\n"
-    "eine neue Datei muss auf .pdf enden. \"-\" als BERICHT.pdf schreibt das PDF auf die\n"
-    "Standardausgabe. Den Firmenkopf liest er aus \"Firma.set\" im aktuellen Verzeichnis, wenn\n"
-    "dort eine liegt. Ein Bildschirm wird nicht gebraucht.\n";
+std::string BerichtRegeln() {
+    const std::string firmaSet = kFirmaSet;
+    return "Der Bericht überschreibt keine Eingabedatei und keine vorhandene Datei, die kein PDF\n"
+           "ist; eine neue Datei muss auf .pdf enden. \"-\" als BERICHT.pdf schreibt das PDF auf\n"
+           "die Standardausgabe. Der Firmenkopf kommt aus \"" +
+           firmaSet + "\" im aktuellen Verzeichnis, wenn dort\n" +
+           "eine liegt. Ein Bildschirm wird nicht gebraucht.\n";
+}
 
 const char* const kRueckgabe =
     "Rückgabewert: 0 Erfolg, 2 eine Datei konnte nicht gelesen oder geschrieben werden,\n"
@@ -52,7 +57,7 @@ std::string HilfeCli() {
            "  kopie      öffnet EIN.dat und speichert das Projekt als AUS.dat\n"
            "  pdf        der zweiseitige Bericht als PDF, wie in der Druckvorschau\n"
            "\n" +
-           kOptionen + "\n" + kBerichtRegeln + "\n" + kRueckgabe;
+           kOptionen + "\n" + BerichtRegeln() + "\n" + kRueckgabe;
 }
 
 std::string HilfePdf() {
@@ -61,7 +66,7 @@ std::string HilfePdf() {
            "phonikon-pdf schreibt den zweiseitigen Bericht eines Projekts als PDF; es wird\n"
            "gewöhnlich über \"phonikon-cli pdf\" aufgerufen.\n"
            "\n" +
-           kOptionen + "\n" + kBerichtRegeln + "\n" + kRueckgabe;
+           kOptionen + "\n" + BerichtRegeln() + "\n" + kRueckgabe;
 }
 
 std::string Versionszeile(const std::string& programm) {
