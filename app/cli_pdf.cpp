@@ -23,7 +23,9 @@ int PdfBefehl(const std::vector<std::string>& args) {
     // The real place of this program, whatever link it was started through.
     std::error_code fehler;
     const auto selbst = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    const std::string programm = PdfProgramm(selbst.parent_path().string());
+    // Never a program of that name from wherever the user happens to stand.
+    const std::string programm =
+        selbst.is_absolute() ? PdfProgramm(selbst.parent_path().string()) : std::string();
     if (programm.empty()) {
         std::fprintf(stderr,
                      "phonikon-cli: phonikon-pdf nicht gefunden (weder neben %s noch in "

@@ -21,8 +21,8 @@ std::string BerichtRegeln() {
     return "Der Bericht überschreibt keine Eingabedatei und keine vorhandene Datei, die kein PDF\n"
            "ist; eine neue Datei muss auf .pdf enden. \"-\" als BERICHT.pdf schreibt das PDF auf\n"
            "die Standardausgabe. Der Firmenkopf kommt aus \"" +
-           firmaSet + "\" im aktuellen Verzeichnis, wenn dort\n" +
-           "eine liegt. Ein Bildschirm wird nicht gebraucht.\n";
+           firmaSet + "\" im aktuellen\n" +
+           "Verzeichnis, wenn dort eine liegt. Ein Bildschirm wird nicht gebraucht.\n";
 }
 
 const char* const kRueckgabe =
