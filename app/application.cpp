@@ -49,7 +49,7 @@ Anwendung::Anwendung(char dezimaltrenner, const std::string& startVerzeichnis)
 Anwendung::~Anwendung() = default;
 
 std::string Anwendung::FirmaSet() const {
-    return projekt_.StartVerzeichnis + "/Firma.set";
+    return projekt_.StartVerzeichnis + "/" + kFirmaSet;
 }
 
 void Anwendung::Starten(const QString& projektdatei) {
@@ -80,14 +80,21 @@ void Anwendung::ProjektOeffnen(const QString& datei) {
     if (ergebnis.rechenfehler) Fehler(QString::fromStdString(*ergebnis.rechenfehler));
 }
 
-// Without a company file the settings keep their initial texts. A logo that no longer exists
-// is forgotten without a message.
+// Without a company file the settings keep their initial texts; of a partly invalid one they
+// take what is valid, and the box names the rest. A logo that no longer exists is forgotten
+// without a message.
 void Anwendung::FirmaLesen() {
     const std::string pfad = FirmaSet();
     if (!QFileInfo::exists(QFile::decodeName(pfad.c_str()))) return;
-    if (const auto fehler = Firma_Lesen(firma_, pfad)) {
+    std::vector<std::string> warnungen;
+    if (const auto fehler = Firma_Lesen(firma_, pfad, &warnungen)) {
         Fehler(QString::fromStdString(*fehler) + "\n" + QFile::decodeName(pfad.c_str()));
         return;
+    }
+    if (!warnungen.empty()) {
+        QString text = QFile::decodeName(pfad.c_str());
+        for (const std::string& warnung : warnungen) text += "\n" + QString::fromStdString(warnung);
+        Fehler(text);
     }
     if (!LogoLaden(firma_, logo_)) firma_.edit_Logo.clear();
 }

@@ -5,11 +5,12 @@
 //   phonikon-cli kopie EIN.dat AUS.dat                    open and save again
 //   phonikon-cli pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]
 //                                                         the printed report as PDF (phonikon-pdf)
+//   phonikon-cli --hilfe | --version
 //
-// Options may stand anywhere on the line; "--" ends them. Every file is opened as the window
-// opens it (reset, read, refresh, calculate) in a freshly reset project of its own; several files
-// are worked on in parallel and reported in order. Exit status: 0 success, 2 a file could not be
-// read or written, 64 wrong usage.
+// Options may stand anywhere on the line; "--" ends them (see command_line.h). Every file is opened
+// as the window opens it (reset, read, refresh, calculate) in a freshly reset project of its own;
+// several files are worked on in parallel and reported in order. Exit status: 0 success, 2 a file
+// could not be read or written, 64 wrong usage.
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "app/cli_batch.h"
 #include "app/cli_json.h"
 #include "app/cli_pdf.h"
+#include "app/command_line.h"
 #include "calc/project_reset.h"
 #include "calc/protocol.h"
 #include "projectfile/file_flows.h"
@@ -31,16 +33,9 @@ namespace {
 constexpr int kFehler = 2;
 constexpr int kAufruf = 64;
 
-const char* const kAufrufText =
-    "Aufruf:\n"
-    "  phonikon-cli protokoll DATEI.dat... [--dezimal ,|.]\n"
-    "  phonikon-cli json DATEI.dat...\n"
-    "  phonikon-cli kopie EIN.dat AUS.dat\n"
-    "  phonikon-cli pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]\n";
-
 int Aufruffehler(const std::string& grund = {}) {
     if (!grund.empty()) std::fprintf(stderr, "phonikon-cli: %s\n", grund.c_str());
-    std::fputs(kAufrufText, stderr);
+    std::fputs(phonikon::kAufrufCli, stderr);
     return kAufruf;
 }
 
@@ -143,80 +138,37 @@ int Kopie(const std::string& ein, const std::string& aus) {
     return 0;
 }
 
-// The command line taken apart: the first word that is no option names the command, the others
-// are files. Anything beginning with "-" is an option, up to a "--".
-struct Aufruf {
-    std::string befehl;
-    std::vector<std::string> dateien;
-    std::optional<char> dezimal;
-    bool hilfe = false;
-    std::string unbekannt;  // the first option that no command takes
-};
-
-Aufruf Zerlegen(const std::vector<std::string>& args) {
-    Aufruf a;
-    bool nurDateien = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!nurDateien && arg == "--") {
-            nurDateien = true;
-        } else if (!nurDateien && arg.size() > 1 && arg[0] == '-') {
-            if (arg == "--hilfe" || arg == "--help" || arg == "-h") {
-                a.hilfe = true;
-            } else if (arg == "--dezimal" || arg.rfind("--dezimal=", 0) == 0) {
-                std::string wert = arg.size() > 9 ? arg.substr(10) : "";
-                if (arg.size() == 9 && i + 1 < args.size()) wert = args[++i];
-                if (wert != "," && wert != ".") {
-                    if (a.unbekannt.empty()) a.unbekannt = "--dezimal verlangt \",\" oder \".\"";
-                } else {
-                    a.dezimal = wert[0];
-                }
-            } else if (a.unbekannt.empty()) {
-                a.unbekannt = "unbekannte Option " + arg;
-            }
-        } else if (a.befehl.empty()) {
-            a.befehl = arg;
-        } else {
-            a.dateien.push_back(arg);
-        }
-    }
-    return a;
-}
-
-// "pdf" goes to its own program with its own options; it expects the command as the first word.
-int Pdf(int argc, char** argv) {
-    std::vector<char*> args{argv[0], const_cast<char*>("pdf")};
-    bool gefunden = false;
-    for (int i = 1; i < argc; ++i) {
-        if (!gefunden && std::string_view(argv[i]) == "pdf") {
-            gefunden = true;
-            continue;
-        }
-        args.push_back(argv[i]);
-    }
-    args.push_back(nullptr);
-    return phonikon::PdfBefehl(static_cast<int>(args.size()) - 1, args.data());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const Aufruf a = Zerlegen(args);
-    if (a.befehl == "pdf") return Pdf(argc, argv);  // the report needs Qt
-    if (a.hilfe) {
-        std::fputs(kAufrufText, stdout);
+    const phonikon::Befehlszeile z =
+        phonikon::Befehlszeile_Zerlegen(std::vector<std::string>(argv + 1, argv + argc));
+    if (z.hilfe) {
+        std::fputs(phonikon::HilfeCli().c_str(), stdout);
         return 0;
     }
-    if (!a.unbekannt.empty()) return Aufruffehler(a.unbekannt);
-    if (a.dezimal && a.befehl != "protokoll")
-        return Aufruffehler("--dezimal gilt nur für protokoll");
+    if (z.version) {
+        std::fputs(phonikon::Versionszeile("phonikon-cli").c_str(), stdout);
+        return 0;
+    }
+    if (!z.fehler.empty()) return Aufruffehler(z.fehler);
+    if (z.woerter.empty()) return Aufruffehler();
+    const std::string& befehl = z.woerter.front();
+    const std::vector<std::string> dateien(z.woerter.begin() + 1, z.woerter.end());
+    if (befehl != "protokoll" && befehl != "json" && befehl != "kopie" && befehl != "pdf")
+        return Aufruffehler("unbekannter Befehl " + befehl);
+    if (const std::string fehler = phonikon::Befehlszeile_OptionenPruefen(z, befehl);
+        !fehler.empty())
+        return Aufruffehler(fehler);
+    if (dateien.empty() || ((befehl == "kopie" || befehl == "pdf") && dateien.size() != 2))
+        return Aufruffehler();
+
+    // The report needs Qt, which only phonikon-pdf loads.
+    if (befehl == "pdf") return phonikon::PdfBefehl(phonikon::Befehlszeile_FuerPdf(z, dateien));
 
     std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
-    if (a.befehl == "protokoll" && !a.dateien.empty())
-        return Stapel(a.dateien, NeuesProjekt(a.dezimal.value_or(',')), {ProtokollText, nullptr});
-    if (a.befehl == "json" && !a.dateien.empty())
-        return Stapel(a.dateien, NeuesProjekt('.'), {JsonZeile, JsonFehlerzeile});
-    if (a.befehl == "kopie" && a.dateien.size() == 2) return Kopie(a.dateien[0], a.dateien[1]);
-    return Aufruffehler();
+    if (befehl == "protokoll")
+        return Stapel(dateien, NeuesProjekt(z.dezimal.value_or(',')), {ProtokollText, nullptr});
+    if (befehl == "json") return Stapel(dateien, NeuesProjekt('.'), {JsonZeile, JsonFehlerzeile});
+    return Kopie(dateien[0], dateien[1]);
 }

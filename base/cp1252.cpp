@@ -84,6 +84,13 @@ std::size_t Utf8Dekodieren(std::string_view s, std::size_t pos, char32_t& c) {
 
 }  // namespace
 
+bool IstUtf8(std::string_view bytes) {
+    char32_t c = 0;
+    for (std::size_t pos = 0, n = 0; pos < bytes.size(); pos += n)
+        if ((n = Utf8Dekodieren(bytes, pos, c)) == 0) return false;
+    return true;
+}
+
 std::string Utf8ZuCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

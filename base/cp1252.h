@@ -14,4 +14,7 @@ std::string Utf8ZuCp1252(std::string_view utf8);
 // 0x9D) become the control characters of the same number, so they survive a read and write.
 std::string Cp1252ZuUtf8(std::string_view bytes);
 
+// True when the bytes are well-formed UTF-8 throughout (plain ASCII included).
+bool IstUtf8(std::string_view bytes);
+
 }  // namespace phonikon

@@ -1,12 +1,16 @@
 #include "base/disk_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 
 namespace phonikon {
 namespace {
@@ -62,6 +66,80 @@ void OrdnerSynchronisieren(const std::string& ordner) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Temporary files are named ".<target>.phonikon-<process>-<attempt>.tmp": hidden, beside the
+// target, and recognisable as the target's own. Long names are cut so that the temporary name
+// still fits the file system's limit of 255 bytes.
+constexpr const char* kTempEndung = ".tmp";
+
+std::string TempMuster(const std::string& ziel) {
+    std::string name = ziel.substr(ziel.find_last_of('/') + 1);
+    if (name.size() > 200) {
+        std::size_t ende = 200;
+        while (ende > 0 && (static_cast<unsigned char>(name[ende]) & 0xC0) == 0x80) --ende;
+        name.resize(ende);  // not inside a UTF-8 character
+    }
+    return "." + name + ".phonikon-";
+}
+
+// The process number of a temporary name "<muster><process>-<attempt>.tmp", or 0.
+pid_t TempProzess(std::string_view name, std::string_view muster) {
+    const std::string_view endung = kTempEndung;
+    if (name.size() <= muster.size() + endung.size() || !name.starts_with(muster) ||
+        !name.ends_with(endung))
+        return 0;
+    name = name.substr(muster.size(), name.size() - muster.size() - endung.size());
+    const auto strich = name.find('-');
+    auto ziffern = [](std::string_view t) {
+        return !t.empty() && t.size() <= 9 &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (strich == std::string_view::npos || !ziffern(name.substr(0, strich)) ||
+        !ziffern(name.substr(strich + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(0, strich))));
+}
+
+// Removes the temporary files of the target that a save killed before its rename left behind:
+// those of processes that no longer run. A save running in another process is left alone.
+void VerwaisteEntfernen(const std::string& ordner, const std::string& muster) {
+    DIR* verzeichnis = ::opendir(ordner.c_str());
+    if (!verzeichnis) return;
+    while (const dirent* eintrag = ::readdir(verzeichnis)) {
+        const pid_t prozess = TempProzess(eintrag->d_name, muster);
+        if (prozess <= 0 || prozess == ::getpid()) continue;
+        if (::kill(prozess, 0) == 0 || errno != ESRCH) continue;
+        const std::string pfad = ordner + "/" + eintrag->d_name;
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(pfad.c_str());
+    }
+    ::closedir(verzeichnis);
+}
+
+// Writes the bytes into an existing device or named pipe. The open does not wait for a pipe's
+// reader, and a reader that goes away mid-write gives a failed write, not the end of the program.
+std::optional<std::string> HineinSchreiben(const std::string& ziel, std::string_view bytes) {
+    const int fd = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return SchreibFehlermeldung(errno, ziel);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    sigset_t pipe, vorher;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe, &vorher);
+    const bool geschrieben = AllesSchreiben(fd, bytes);
+    const int fehler = errno;
+    if (!geschrieben && fehler == EPIPE) {
+        const timespec sofort{};
+        ::sigtimedwait(&pipe, nullptr, &sofort);  // the signal of this write, now pending
+    }
+    ::pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+
+    const int geschlossen = ::close(fd);
+    if (!geschrieben) return SchreibFehlermeldung(fehler, ziel);
+    if (geschlossen != 0) return SchreibFehlermeldung(errno, ziel);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -145,18 +223,25 @@ std::optional<std::string> DateiErsetzen(const std::string& pfad, std::string_vi
     const auto ziel = LinkZiel(pfad, linkFehler);
     if (!ziel) return SchreibFehlermeldung(linkFehler, pfad);
 
-    // A directory of that name cannot be replaced; an existing file keeps its permissions.
+    // A directory of that name cannot be replaced; an existing file keeps its permissions. A
+    // device or a named pipe is written into as it stands: renaming a file over it would put a
+    // regular file in the place of the device.
     struct stat alt {};
     const bool vorhanden = ::stat(ziel->c_str(), &alt) == 0;
     if (vorhanden && S_ISDIR(alt.st_mode)) return SchreibFehlermeldung(EISDIR, pfad);
+    if (vorhanden && (S_ISCHR(alt.st_mode) || S_ISFIFO(alt.st_mode)))
+        return HineinSchreiben(*ziel, bytes);
+    if (vorhanden && !S_ISREG(alt.st_mode)) return SchreibFehlermeldung(EACCES, pfad);
 
-    // The temporary file lies beside the target, so that the rename stays within one file system.
+    // The temporary file lies beside the target, so that the rename stays within one file system,
+    // and carries the target's name, so that the next save finds what a killed one left behind.
     const std::string ordner = Ordner(*ziel);
+    const std::string muster = TempMuster(*ziel);
     std::string temp;
     int fd = -1;
     for (int versuch = 0; fd < 0; ++versuch) {
-        temp = ordner + "/.phonikon-" + std::to_string(::getpid()) + "-" + std::to_string(versuch) +
-               ".tmp";
+        temp = ordner + "/" + muster + std::to_string(::getpid()) + "-" + std::to_string(versuch) +
+               kTempEndung;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || versuch >= 100))
             return SchreibFehlermeldung(errno, *ziel);
@@ -175,6 +260,7 @@ std::optional<std::string> DateiErsetzen(const std::string& pfad, std::string_vi
     if (geschlossen != 0) return abbrechen(errno);
     if (::rename(temp.c_str(), ziel->c_str()) != 0) return abbrechen(errno);
     OrdnerSynchronisieren(ordner);
+    VerwaisteEntfernen(ordner, muster);
     return std::nullopt;
 }
 

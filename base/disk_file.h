@@ -24,7 +24,10 @@ std::optional<std::string> DateiEinlesen(const std::string& pfad, std::size_t ho
 
 // Replaces the file `pfad` by `bytes`: a temporary file beside it, flushed, then renamed over it,
 // so that a failing save never leaves a half-written file. An existing file keeps its
-// permissions; a symbolic link stays and the file it points to is replaced.
+// permissions; a symbolic link stays and the file it points to is replaced. Temporary files of
+// the same target left behind by a killed save are removed after a successful one. An existing
+// device or named pipe is written into directly and stays what it is (a pipe without a reader
+// fails at once); a folder or any other kind of file is refused.
 std::optional<std::string> DateiErsetzen(const std::string& pfad, std::string_view bytes);
 
 }  // namespace phonikon

@@ -1,5 +1,6 @@
 #include "printout/company_header.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -41,6 +42,9 @@ std::variant<Abstaende, std::string> Firma_Abstaende(const Firmendaten& f) {
     for (const auto& [text, wert] : paare) {
         const auto zahl = Ganzzahl(*text);
         if (!zahl) return "'" + *text + "' ist kein gültiger Integerwert";
+        if (*zahl > kAbstandHoechstens || *zahl < -kAbstandHoechstens)
+            return "Abstand '" + *text + "' liegt außerhalb der Seite (0 bis " +
+                   std::to_string(kAbstandHoechstens) + " Pixel).";
         *wert = *zahl;
     }
     return a;
@@ -52,27 +56,62 @@ std::optional<std::string> Firma_AbstaendePruefen(const Abstaende& a) {
     return std::nullopt;
 }
 
-std::optional<std::string> Firma_Lesen(Firmendaten& f, const std::string& pfad) {
+std::optional<std::string> Firma_Lesen(Firmendaten& f, const std::string& pfad,
+                                       std::vector<std::string>* warnungen) {
     std::string bytes;
     if (auto fehler = DateiEinlesen(pfad, kMaxFirmaGroesse,
                                     "Die Datei ist zu groß für eine Firmendatei.", bytes))
         return fehler;
 
-    // Lines end with CR LF; a bare LF is taken as well. Lines missing at the end give "".
-    Firmendaten gelesen;
+    // A file saved by another editor may be UTF-8: its umlauts would read as "Ã¼" in
+    // Windows-1252, while Windows-1252 umlauts are never well-formed UTF-8.
     std::string_view rest = bytes;
-    for (std::string* feld : Felder(gelesen)) {
-        if (rest.empty()) {
-            feld->clear();
-            continue;
+    const bool utf8 = IstUtf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) {
+                          return static_cast<unsigned char>(c) >= 0x80;
+                      });
+    if (utf8 && rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+
+    Firmendaten gelesen;
+    const auto felder = Felder(gelesen);
+    std::size_t zeilen = 0;
+    for (; zeilen < felder.size() && !rest.empty(); ++zeilen) {
+        const auto ende = rest.find_first_of("\r\n");
+        const std::string_view zeile = rest.substr(0, ende);
+        if (ende == std::string_view::npos) {
+            rest = {};
+        } else {
+            const bool crlf =
+                rest[ende] == '\r' && ende + 1 < rest.size() && rest[ende + 1] == '\n';
+            rest.remove_prefix(ende + (crlf ? 2 : 1));
         }
-        const auto ende = rest.find('\n');
-        std::string_view zeile = rest.substr(0, ende);
-        rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        *feld = Cp1252ZuUtf8(zeile);
+        *felder[zeilen] = utf8 ? std::string(zeile) : Cp1252ZuUtf8(zeile);
     }
+
+    std::vector<std::string> notizen;
+    if (zeilen < felder.size())
+        notizen.push_back("Die Datei hat nur " + std::to_string(zeilen) +
+                          " der 16 Zeilen; die fehlenden Angaben bleiben leer.");
+    // The settings dialog writes an empty logo path as a blank.
+    if (gelesen.edit_Logo.find_first_not_of(' ') == std::string::npos) gelesen.edit_Logo.clear();
+
+    constexpr std::size_t kErsterAbstand = 11;
+    const char* const abstandsnamen[] = {
+        "Abstand des Logos vom linken Rand", "Abstand des Logos vom oberen Rand",
+        "Abstand des Firmennamens vom linken Rand", "Abstand des Firmennamens vom oberen Rand"};
+    for (std::size_t i = kErsterAbstand; i < felder.size(); ++i) {
+        std::string& text = *felder[i];
+        const auto zahl = Ganzzahl(text);
+        if (i < zeilen && zahl && *zahl >= 0 && *zahl <= kAbstandHoechstens) continue;
+        if (i < zeilen)
+            notizen.push_back("Zeile " + std::to_string(i + 1) + ": '" + text +
+                              "' ist kein gültiger " + abstandsnamen[i - kErsterAbstand] +
+                              " (0 bis " + std::to_string(kAbstandHoechstens) +
+                              " Pixel); es gilt 0.");
+        text = "0";  // as the dialog's distance fields start
+    }
+
     f = std::move(gelesen);
+    if (warnungen) warnungen->insert(warnungen->end(), notizen.begin(), notizen.end());
     return std::nullopt;
 }
 

@@ -1,15 +1,18 @@
 #include "printout/report_pages.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
+#include "base/disk_file.h"
 #include "junction/junction_pictures.h"
 #include "mainwindow/sketch_view.h"
+#include "printout/pdf_info.h"
 #include "resources/emblem.h"
 
 namespace phonikon {
@@ -152,7 +155,15 @@ std::variant<Druckbericht, std::string> Druckbericht_Erstellen(const Projekt& p,
                                                                const QImage& logo) {
     auto inhalt = Bericht_Erstellen(p, firma);
     if (auto* meldung = std::get_if<std::string>(&inhalt)) return *meldung;
-    return Druckbericht{std::move(std::get<Bericht>(inhalt)), logo, p.SkizzenBild};
+    auto ohneRand = [](const std::string& s) {
+        const auto anfang = s.find_first_not_of(' ');
+        if (anfang == std::string::npos) return std::string();
+        return s.substr(anfang, s.find_last_not_of(' ') - anfang + 1);
+    };
+    std::string titel = ohneRand(p.Fenster.edit_Projekt);
+    if (titel.empty()) titel = p.DateiName.substr(p.DateiName.find_last_of('/') + 1);
+    return Druckbericht{std::move(std::get<Bericht>(inhalt)), logo, p.SkizzenBild, titel,
+                        ohneRand(firma.edit_Bearbeiter)};
 }
 
 QPageLayout Berichtsseitenlayout() {
@@ -181,21 +192,37 @@ void Bericht_Drucken(QPrinter& drucker, const Druckbericht& b) {
     if (seite1 || seite2) SeitenAusgeben(drucker, b, seite1, seite2);
 }
 
-std::optional<QString> Bericht_AlsPdf(const QString& pfad, const Druckbericht& b,
-                                      bool mitDeckblatt) {
-    // Written aside and put in place only when complete, so a failed write leaves no broken PDF.
-    QSaveFile datei(pfad);
-    const QString meldung = QString("Die Datei \"%1\" kann nicht geschrieben werden.").arg(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return meldung;
+QByteArray Bericht_PdfDaten(const Druckbericht& b, bool mitDeckblatt) {
+    const PdfInfo info{b.titel.empty() ? QString("Schalltechnische Untersuchung")
+                                       : QString::fromStdString(b.titel),
+                       QString::fromStdString(b.autor), "Phonikon", QString("Qt ") + qVersion()};
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&datei);
+        QPdfWriter pdf(&puffer);
         pdf.setPageLayout(Berichtsseitenlayout());
         pdf.setResolution(1200);
-        pdf.setCreator("Phonikon");
-        pdf.setTitle("Schalltechnische Untersuchung");
+        pdf.setCreator(info.ersteller);
+        pdf.setTitle(info.titel);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        pdf.setAuthor(info.autor);
+#endif
         Bericht_Ausgeben(pdf, b, mitDeckblatt);
     }
-    if (!datei.commit()) return meldung;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (!info.autor.isEmpty()) PdfInfoNachtragen(bytes, info);
+#endif
+    return bytes;
+}
+
+std::optional<QString> Bericht_AlsPdf(const QString& pfad, const Druckbericht& b,
+                                      bool mitDeckblatt) {
+    const QByteArray bytes = Bericht_PdfDaten(b, mitDeckblatt);
+    if (auto fehler = DateiErsetzen(QFile::encodeName(pfad).toStdString(),
+                                    std::string_view(bytes.constData(), bytes.size())))
+        return QString("Die Datei \"%1\" kann nicht geschrieben werden:\n%2")
+            .arg(pfad, QString::fromStdString(*fehler));
     return std::nullopt;
 }
 

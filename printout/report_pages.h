@@ -19,11 +19,14 @@ class QPagedPaintDevice;
 
 namespace phonikon {
 
-// Everything a page drawing needs: the texts and places, the company logo and the sketch.
+// Everything a page drawing needs: the texts and places, the company logo and the sketch; and
+// what a PDF file says about itself.
 struct Druckbericht {
     Bericht inhalt;
     QImage logo;
     Skizze skizze;
+    std::string titel;  // the project's name, else the name of its file
+    std::string autor;  // the company's editor ("Bearbeiter"), empty when none is set
 };
 
 // The report of the project with the application's company data and loaded logo, or the message
@@ -46,7 +49,11 @@ void Bericht_Ausgeben(QPagedPaintDevice& geraet, const Druckbericht& b, bool mit
 // The same on a printer, honouring the page range chosen in its print dialog.
 void Bericht_Drucken(QPrinter& drucker, const Druckbericht& b);
 
-// Writes the report as a PDF file; returns the German message when the file cannot be written.
+// The report as the bytes of a PDF file, with title and author in its document information.
+QByteArray Bericht_PdfDaten(const Druckbericht& b, bool mitDeckblatt);
+
+// Writes the report as a PDF file, replacing an existing one only once the new one is complete
+// (see DateiErsetzen); returns the German message when the file cannot be written.
 std::optional<QString> Bericht_AlsPdf(const QString& pfad, const Druckbericht& b,
                                       bool mitDeckblatt);
 

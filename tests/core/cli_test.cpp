@@ -1,5 +1,6 @@
 // The command-line tool as a script would call it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "calc/project_reset.h"
 #include "projectfile/file_flows.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -20,9 +22,12 @@ struct Lauf {
     std::string ausgabe;
 };
 
-// Runs the tool; `umleitung` says where stderr goes ("2>/dev/null", "2>&1", "2>datei").
-Lauf Starte(const std::string& argumente, const std::string& umleitung = "2>/dev/null") {
-    const std::string befehl = std::string(PHONIKON_CLI) + " " + argumente + " " + umleitung;
+// Runs the tool, in `ordner` when one is given; `umleitung` says where stderr goes ("2>/dev/null",
+// "2>&1", "2>datei").
+Lauf Starte(const std::string& argumente, const std::string& umleitung = "2>/dev/null",
+            const std::string& ordner = "") {
+    const std::string befehl = (ordner.empty() ? "" : "cd '" + ordner + "' && ") +
+                               std::string(PHONIKON_CLI) + " " + argumente + " " + umleitung;
     Lauf lauf;
     FILE* pipe = popen(befehl.c_str(), "r");
     if (!pipe) return lauf;
@@ -161,6 +166,107 @@ TEST(Cli, WrongUsage) {
           "protokoll a.dat --dezimal x", "protokoll a.dat --dezimal", "json --dezimal . a.dat",
           "json a.dat --unbekannt", "kopie -x a.dat b.dat", "--dezimal . kopie a.dat b.dat"})
         EXPECT_EQ(Starte(args).status, 64) << args;
+}
+
+// Every command names the option it does not know, "pdf" included.
+TEST(Cli, EveryCommandNamesAnUnknownOption) {
+    for (const char* befehl :
+         {"protokoll a.dat", "json a.dat", "kopie a.dat b.dat", "pdf a.dat b.pdf"}) {
+        const Lauf lauf = Starte(std::string(befehl) + " --farbig", "2>&1");
+        EXPECT_EQ(lauf.status, 64) << befehl;
+        EXPECT_EQ(lauf.ausgabe.rfind("phonikon-cli: unbekannte Option --farbig\nAufruf:", 0), 0u)
+            << befehl << "\n"
+            << lauf.ausgabe;
+    }
+}
+
+TEST(Cli, VersionAndHelp) {
+    const Lauf version = Starte("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.ausgabe, "phonikon-cli 2.1\n");
+    for (const char* hilfe : {"--help", "--hilfe", "json -h"}) {
+        const Lauf lauf = Starte(hilfe);
+        EXPECT_EQ(lauf.status, 0) << hilfe;
+        EXPECT_EQ(lauf.ausgabe.rfind("Aufruf:\n  phonikon-cli protokoll", 0), 0u) << hilfe;
+        EXPECT_NE(lauf.ausgabe.find("\nBefehle:\n"), std::string::npos) << hilfe;
+        EXPECT_NE(lauf.ausgabe.find("beendet die Optionen"), std::string::npos) << hilfe;
+    }
+}
+
+using CliDateien = phonikon::test::MitTempOrdner;
+
+// After "--" a word beginning with "-" is a file name.
+TEST_F(CliDateien, TwoDashesEndTheOptions) {
+    Schreiben(Pfad("-p.dat"), Inhalt(kBeispiel));
+    // Run in the folder, so that the names begin with "-".
+    auto lauf = [&](const std::string& args) { return Starte(args, "2>&1", ordner_.string()); };
+    Lauf l = lauf("protokoll --dezimal . -- -p.dat");
+    EXPECT_EQ(l.status, 0) << l.ausgabe;
+    EXPECT_NE(l.ausgabe.find("\n R´w = 51.0 [dB]\n"), std::string::npos);
+    l = lauf("json -- -p.dat --dezimal");
+    EXPECT_EQ(l.status, 2);  // "--dezimal" is a file here, and there is none of that name
+    EXPECT_NE(l.ausgabe.find(R"({"datei":"-p.dat","vollstaendig":true)"), std::string::npos);
+    EXPECT_NE(l.ausgabe.find("--dezimal: Datei nicht gefunden"), std::string::npos);
+    l = lauf("kopie -- -p.dat -k.dat");
+    EXPECT_EQ(l.status, 0) << l.ausgabe;
+    EXPECT_EQ(Inhalt(Pfad("-k.dat")), Inhalt(kBeispiel));
+}
+
+// Whole numbers of the project file may be written in hexadecimal ("$"); a value of 32 bits with
+// the top bit set is the negative number of the same bits, as the file's integers are 32 bits
+// wide. Anything wider, and the C notation "0x", is no number.
+TEST_F(CliDateien, HexadecimalNumbersWithTheTopBitSet) {
+    // Line 264 holds an integer of the tail (the approval kind of the separating element).
+    auto mitZeile264 = [&](const std::string& wert) {
+        std::string text = Inhalt(kBeispiel);
+        std::size_t pos = 0;
+        for (int zeile = 1; zeile < 264; ++zeile) pos = text.find("\r\n", pos) + 2;
+        text.replace(pos, text.find("\r\n", pos) - pos, wert);
+        Schreiben(Pfad("hex.dat"), text);
+    };
+    auto zeile264 = [&](const std::string& pfad) {
+        std::istringstream in(Inhalt(pfad));
+        std::string zeile;
+        for (int i = 0; i < 264; ++i) std::getline(in, zeile);
+        return zeile.substr(0, zeile.size() - 1);  // without the CR
+    };
+    const std::pair<std::string, std::string> gelesen[] = {
+        {"$7FFFFFFF", "2147483647"},   {"$80000000", "-2147483648"},
+        {"$FFFFFFFF", "-1"},           {"$ffffffff", "-1"},
+        {"-$80000000", "-2147483648"}, {"$0000000080000000", "-2147483648"},
+    };
+    for (const auto& [wert, dezimal] : gelesen) {
+        SCOPED_TRACE(wert);
+        mitZeile264(wert);
+        const Lauf lauf = Starte("kopie " + Pfad("hex.dat") + " " + Pfad("aus.dat"), "2>&1");
+        ASSERT_EQ(lauf.status, 0) << lauf.ausgabe;
+        EXPECT_EQ(zeile264(Pfad("aus.dat")), dezimal);
+    }
+    for (const char* wert : {"$100000000", "$8000000000000000", "$FFFFFFFFFFFFFFFF", "-$80000001",
+                             "0x8000000000000000", "0x80000000", "9223372036854775808"}) {
+        SCOPED_TRACE(wert);
+        mitZeile264(wert);
+        const Lauf lauf = Starte("json " + Pfad("hex.dat"), "2>/dev/null");
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.ausgabe, R"({"datei":")" + Pfad("hex.dat") +
+                                    R"(","fehler":"Ungültige numerische Eingabe"})" + "\n");
+    }
+}
+
+// A device or a pipe named as output is written into and stays what it is; a failed write is
+// reported as one.
+TEST_F(CliDateien, OutputsThatAreNoRegularFiles) {
+    EXPECT_EQ(Starte("kopie " + kBeispiel + " /dev/null").status, 0);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    const Lauf voll = Starte("kopie " + kBeispiel + " /dev/full", "2>&1");
+    EXPECT_EQ(voll.status, 2);
+    EXPECT_EQ(voll.ausgabe, "/dev/full: Kapazität der Diskette/Festplatte erschöpft\n");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+
+    const std::string pipe = Pfad("aus.dat");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Starte("kopie " + kBeispiel + " " + pipe).status, 2);  // nobody reads
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "temp_folder.h"
 
@@ -63,20 +64,93 @@ TEST_F(FirmaSet, EmptyFieldsComeBackAsOneBlank) {
     ASSERT_EQ(Firma_Lesen(gelesen, Pfad("Firma.set")), std::nullopt);
     EXPECT_EQ(gelesen.edit_Fa, "Firma");
     EXPECT_EQ(gelesen.edit_Str, " ");
-    EXPECT_EQ(gelesen.edit_Logo, " ");
     EXPECT_EQ(gelesen.edit_LogoLeft, "0");
+    // The blank the program writes for an empty logo path is no path.
+    EXPECT_EQ(gelesen.edit_Logo, "");
 }
 
-TEST_F(FirmaSet, ShortFileGivesEmptyTextsAndBareLineFeedsAreLines) {
+TEST_F(FirmaSet, ShortFileGivesEmptyTextsZeroDistancesAndAWarning) {
     Schreiben(Pfad("Firma.set"),
               "Firma\nStra\xDF"
-              "e\r\n");
+              "e\r12345\r\n");
     Firmendaten f = Beispiel();
-    ASSERT_EQ(Firma_Lesen(f, Pfad("Firma.set")), std::nullopt);
+    std::vector<std::string> warnungen;
+    ASSERT_EQ(Firma_Lesen(f, Pfad("Firma.set"), &warnungen), std::nullopt);
     EXPECT_EQ(f.edit_Fa, "Firma");
     EXPECT_EQ(f.edit_Str, "Straße");
-    EXPECT_EQ(f.edit_PLZ, "");
-    EXPECT_EQ(f.edit_FaNameTop, "");
+    EXPECT_EQ(f.edit_PLZ, "12345");
+    EXPECT_EQ(f.edit_Ort, "");
+    EXPECT_EQ(f.edit_FaNameTop, "0");
+    ASSERT_TRUE(std::holds_alternative<Abstaende>(Firma_Abstaende(f)));
+    EXPECT_EQ(warnungen,
+              std::vector<std::string>{
+                  "Die Datei hat nur 3 der 16 Zeilen; die fehlenden Angaben bleiben leer."});
+
+    // An empty file is the same case.
+    Schreiben(Pfad("Firma.set"), "");
+    warnungen.clear();
+    ASSERT_EQ(Firma_Lesen(f, Pfad("Firma.set"), &warnungen), std::nullopt);
+    EXPECT_EQ(f.edit_Fa, "");
+    EXPECT_EQ(f.edit_LogoLeft, "0");
+    EXPECT_EQ(warnungen.size(), 1u);
+}
+
+// Each distance that is no whole number within the page becomes 0 with a note naming its line;
+// the rest of the file is taken as it stands. A distance near 2^31 would overflow the layout.
+TEST_F(FirmaSet, InvalidDistancesAreDroppedWithAWarning) {
+    std::string text = "Firma\r\n";
+    for (int i = 0; i < 10; ++i) text += " \r\n";
+    text += "2147483647\r\nabc\r\n-5\r\n500\r\n1\r\n";
+    Schreiben(Pfad("Firma.set"), text);
+    Firmendaten f;
+    std::vector<std::string> warnungen;
+    ASSERT_EQ(Firma_Lesen(f, Pfad("Firma.set"), &warnungen), std::nullopt);
+    EXPECT_EQ(f.edit_Fa, "Firma");
+    EXPECT_EQ(f.edit_Logo, "");
+    EXPECT_EQ(f.edit_LogoLeft, "0");
+    EXPECT_EQ(f.edit_LogoTop, "0");
+    EXPECT_EQ(f.edit_FaNameLeft, "0");
+    EXPECT_EQ(f.edit_FaNameTop, "500");
+    EXPECT_EQ(warnungen,
+              (std::vector<std::string>{
+                  "Zeile 12: '2147483647' ist kein gültiger Abstand des Logos vom linken Rand (0 "
+                  "bis 500 Pixel); es gilt 0.",
+                  "Zeile 13: 'abc' ist kein gültiger Abstand des Logos vom oberen Rand (0 bis 500 "
+                  "Pixel); es gilt 0.",
+                  "Zeile 14: '-5' ist kein gültiger Abstand des Firmennamens vom linken Rand (0 "
+                  "bis 500 Pixel); es gilt 0."}));
+
+    // A file as the program writes it gives no note.
+    ASSERT_EQ(Firma_Schreiben(Beispiel(), Pfad("Firma.set")), std::nullopt);
+    warnungen.clear();
+    ASSERT_EQ(Firma_Lesen(f, Pfad("Firma.set"), &warnungen), std::nullopt);
+    EXPECT_TRUE(warnungen.empty());
+}
+
+// Another editor may have saved the file as UTF-8, with or without a byte-order mark; a
+// Windows-1252 file whose umlauts happen to be followed by bytes of UTF-8's shape stays one.
+TEST_F(FirmaSet, Utf8FromAnotherEditorReadsAsWritten) {
+    struct Fall {
+        std::string bytes, firma;
+    };
+    const Fall faelle[] = {
+        {"B\xC3\xBCro Wei\xC3\x9F\r\n", "Büro Weiß"},
+        {"\xEF\xBB\xBF"
+         "B\xC3\xBCro\n",
+         "Büro"},
+        {"B\xFCro\r\n", "Büro"},
+        {"\xC3\xBC\xFC\r\n", "Ã¼ü"},  // not UTF-8 throughout: Windows-1252
+        {"Buero\r\n", "Buero"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.firma);
+        Schreiben(Pfad("Firma.set"), fall.bytes +
+                                         "Stra\xC3\x9F"
+                                         "e\r\n");
+        Firmendaten f;
+        ASSERT_EQ(Firma_Lesen(f, Pfad("Firma.set")), std::nullopt);
+        EXPECT_EQ(f.edit_Fa, fall.firma);
+    }
 }
 
 TEST_F(FirmaSet, UnreadableFileLeavesTheDataAndReportsInGerman) {
@@ -120,6 +194,13 @@ TEST(FirmaAbstaende, ConversionAndCheck) {
         {"1a", "0", "0", "0", "'1a' ist kein gültiger Integerwert", false},
         {"0", "0", "", "0", "'' ist kein gültiger Integerwert", false},
         {"0", "99999999999", "0", "0", "'99999999999' ist kein gültiger Integerwert", false},
+        // Distances beyond the page would overflow the report's layout near 2^31.
+        {"500", "500", "500", "500", std::nullopt, false},
+        {"2147483647", "0", "0", "0",
+         "Abstand '2147483647' liegt außerhalb der Seite (0 bis 500 Pixel).", false},
+        {"0", "0", "501", "0", "Abstand '501' liegt außerhalb der Seite (0 bis 500 Pixel).", false},
+        {"0", "-2147483648", "0", "0",
+         "Abstand '-2147483648' liegt außerhalb der Seite (0 bis 500 Pixel).", false},
     };
     for (const Fall& fall : faelle) {
         Firmendaten f;

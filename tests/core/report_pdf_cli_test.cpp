@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "calc/project_reset.h"
@@ -149,8 +150,7 @@ TEST_F(PdfBefehl, VerweigerungenMitStatusUndMeldung) {
 
     lauf = Pdf("'" + Beispiel() + "' kein/ordner/aus.pdf");
     EXPECT_EQ(lauf.status, 2);
-    EXPECT_NE(lauf.ausgabe.find("kann nicht geschrieben werden"), std::string::npos)
-        << lauf.ausgabe;
+    EXPECT_EQ(lauf.ausgabe, "kein/ordner/aus.pdf: Ungültiger Dateiname\n");
     EXPECT_EQ(AnzahlDateien(), 1u);  // only leer.dat: no PDF was left behind
 
     for (const char* falsch : {"", "nur.dat", "a.dat b.pdf c.pdf", "a.dat b.pdf --dezimal x",
@@ -160,6 +160,185 @@ TEST_F(PdfBefehl, VerweigerungenMitStatusUndMeldung) {
         EXPECT_EQ(lauf.status, 64);
         EXPECT_NE(lauf.ausgabe.find("Aufruf:"), std::string::npos);
     }
+}
+
+// The report never takes the place of a project file or of any other file that is not a PDF,
+// however the path is spelled.
+TEST_F(PdfBefehl, UeberschreibtKeineEingabeUndKeineFremdeDatei) {
+    const std::string projekt = Inhalt(Beispiel());
+    Schreiben(Pfad("a.dat"), projekt);
+    Schreiben(Pfad("b.dat"), projekt);
+    FirmaAnlegen();
+    const std::string firma = Inhalt(Pfad("Firma.set"));
+    std::filesystem::create_symlink("a.dat", Pfad("verweis.pdf"));
+    std::filesystem::create_hard_link(Pfad("a.dat"), Pfad("hart.pdf"));
+    const std::pair<std::string, std::string> faelle[] = {
+        {"a.dat a.dat", "a.dat: Das ist die Eingabedatei a.dat; sie wird nicht überschrieben.\n"},
+        {"a.dat ./a.dat",
+         "./a.dat: Das ist die Eingabedatei a.dat; sie wird nicht überschrieben.\n"},
+        {"a.dat verweis.pdf",
+         "verweis.pdf: Das ist die Eingabedatei a.dat; sie wird nicht überschrieben.\n"},
+        {"a.dat hart.pdf",
+         "hart.pdf: Das ist die Eingabedatei a.dat; sie wird nicht überschrieben.\n"},
+        {"a.dat Firma.set",
+         "Firma.set: Das ist die Eingabedatei Firma.set; sie wird nicht überschrieben.\n"},
+        {"a.dat logo.png", "logo.png: Das ist die Eingabedatei " + Pfad("logo.png") +
+                               "; sie wird nicht überschrieben.\n"},
+        // "phonikon-cli pdf *.dat" in a folder of two projects
+        {"a.dat b.dat", "b.dat: Die Datei ist kein PDF und wird nicht überschrieben.\n"},
+        {"a.dat neu.txt",
+         "neu.txt: Ein neuer Bericht braucht einen Namen auf .pdf (oder \"-\" für "
+         "die Standardausgabe).\n"},
+    };
+    for (const auto& [argumente, meldung] : faelle) {
+        SCOPED_TRACE(argumente);
+        const Lauf lauf = Pdf(argumente);
+        EXPECT_EQ(lauf.status, 64);
+        EXPECT_EQ(lauf.ausgabe, meldung);
+    }
+    EXPECT_EQ(Inhalt(Pfad("a.dat")), projekt);
+    EXPECT_EQ(Inhalt(Pfad("b.dat")), projekt);
+    EXPECT_EQ(Inhalt(Pfad("Firma.set")), firma);
+    EXPECT_FALSE(std::filesystem::exists(Pfad("neu.txt")));
+
+    // A new name ending in .pdf in any case, an existing PDF, an empty file: written.
+    for (const char* bericht : {"NEU.PDF", "NEU.PDF", "leer.txt"}) {
+        SCOPED_TRACE(bericht);
+        if (std::string(bericht) == "leer.txt") Schreiben(Pfad(bericht), "");
+        const Lauf lauf = Pdf(std::string("a.dat ") + bericht);
+        EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
+        EXPECT_EQ(Inhalt(Pfad(bericht)).rfind("%PDF-", 0), 0u);
+    }
+}
+
+// "-" is standard output; a device stays a device, and a failed write is a failure.
+TEST_F(PdfBefehl, StandardausgabeUndGeraete) {
+    Lauf lauf = Pdf("'" + Beispiel() + "' -");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.ausgabe.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(lauf.ausgabe.substr(lauf.ausgabe.size() - 6), "%%EOF\n");
+
+    lauf = Pdf("'" + Beispiel() + "' /dev/full");
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.ausgabe, "/dev/full: Kapazität der Diskette/Festplatte erschöpft\n");
+    EXPECT_EQ(Pdf("'" + Beispiel() + "' /dev/null").status, 0);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_EQ(AnzahlDateien(), 0u);
+}
+
+// A run cut off while writing (here by a file-size limit) leaves the old report whole; the next
+// run replaces it and removes what the cut-off one left behind.
+TEST_F(PdfBefehl, AbgebrochenerLaufLaesstDasAltePdf) {
+    ASSERT_EQ(Pdf("'" + Beispiel() + "' bericht.pdf").status, 0);
+    const std::string alt = Inhalt(Pfad("bericht.pdf"));
+    const Lauf abgebrochen =
+        Ausfuehren("cd '" + ordner_.string() + "' && ulimit -f 8 && " + PHONIKON_CLI + " pdf '" +
+                   Beispiel() + "' bericht.pdf --ohne-deckblatt");
+    EXPECT_NE(abgebrochen.status, 0);
+    EXPECT_EQ(Inhalt(Pfad("bericht.pdf")), alt);
+
+    ASSERT_EQ(Pdf("'" + Beispiel() + "' bericht.pdf --ohne-deckblatt").status, 0);
+    EXPECT_EQ(Seiten(Pfad("bericht.pdf")), 1);
+    EXPECT_EQ(AnzahlDateien(), 1u);
+}
+
+// No screen is needed, whatever display the environment names.
+TEST_F(PdfBefehl, OhneBildschirmAuchWennEinerGenanntIst) {
+    for (const char* umgebung : {"DISPLAY=:99", "DISPLAY=", "WAYLAND_DISPLAY=wayland-99 DISPLAY=",
+                                 "QT_QPA_PLATFORM=xcb DISPLAY=:99"}) {
+        SCOPED_TRACE(umgebung);
+        std::filesystem::remove(Pfad("b.pdf"));
+        const Lauf lauf = Ausfuehren("cd '" + ordner_.string() + "' && env " + umgebung + " " +
+                                     PHONIKON_CLI + " pdf '" + Beispiel() + "' b.pdf");
+        EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
+        EXPECT_EQ(Seiten(Pfad("b.pdf")), 2);
+    }
+}
+
+// The project as title, the company's editor as author.
+TEST_F(PdfBefehl, TitelUndAutor) {
+    FirmaAnlegen();
+    ASSERT_EQ(Pdf("'" + Beispiel() + "' b.pdf").status, 0);
+    std::string info = Ausfuehren("pdfinfo '" + Pfad("b.pdf") + "'").ausgabe;
+    EXPECT_NE(info.find("Title:           Mehrfamilienhaus Lindenstraße\n"), std::string::npos)
+        << info;
+    EXPECT_NE(info.find("Author:          A. Schall\n"), std::string::npos) << info;
+
+    // Without a project name the file's name stands in.
+    Projekt p;
+    Projekt_Frisch(p);
+    ASSERT_FALSE(Projekt_Einlesen(p, Beispiel()).fehler);
+    p.Fenster.edit_Projekt.clear();
+    ASSERT_FALSE(Projekt_SpeichernUnter(p, Pfad("ohne Namen.dat")));
+    ASSERT_EQ(Pdf("'ohne Namen.dat' c.pdf").status, 0);
+    info = Ausfuehren("pdfinfo '" + Pfad("c.pdf") + "'").ausgabe;
+    EXPECT_NE(info.find("Title:           ohne Namen.dat\n"), std::string::npos) << info;
+}
+
+// What is valid in a company file is printed, the rest is named with the file's name; a file of
+// another editor in UTF-8 reads as written; the blank the program writes for no logo is no logo.
+TEST_F(PdfBefehl, FirmaSetMitWarnungenStattAbbruch) {
+    std::string firma = "B\xC3\xBCro Nordwind\r\n";
+    for (int i = 0; i < 10; ++i) firma += " \r\n";
+    firma += "2147483647\r\n0\r\n";
+    Schreiben(Pfad("Firma.set"), firma);
+    Lauf lauf = Pdf("'" + Beispiel() + "' b.pdf");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.ausgabe,
+              "Firma.set: Die Datei hat nur 13 der 16 Zeilen; die fehlenden Angaben bleiben "
+              "leer.\n"
+              "Firma.set: Zeile 12: '2147483647' ist kein gültiger Abstand des Logos vom linken "
+              "Rand (0 bis 500 Pixel); es gilt 0.\n");
+    const std::string deckblatt = Seite(Pfad("b.pdf"), 1);
+    EXPECT_NE(deckblatt.find("Büro Nordwind"), std::string::npos) << deckblatt;
+
+    ASSERT_FALSE(Firma_Schreiben(Firmendaten{}, Pfad("Firma.set")));
+    lauf = Pdf("'" + Beispiel() + "' b.pdf");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.ausgabe, "");
+
+    // A company file that cannot be read is named as such.
+    std::filesystem::remove(Pfad("Firma.set"));
+    std::filesystem::create_directory(Pfad("Firma.set"));
+    lauf = Pdf("'" + Beispiel() + "' b.pdf");
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.ausgabe, "Firma.set: Dateizugriff verweigert\n");
+}
+
+// "--" ends the options here too, and a value may follow "=".
+TEST_F(PdfBefehl, OptionenWieBeiJedemBefehl) {
+    Schreiben(Pfad("-a.dat"), Inhalt(Beispiel()));
+    const Lauf lauf = Pdf("--dezimal=. --ohne-deckblatt -- -a.dat -b.pdf");
+    ASSERT_EQ(lauf.status, 0) << lauf.ausgabe;
+    EXPECT_NE(Seite(Pfad("-b.pdf"), 1).find("51.0 [dB]"), std::string::npos);
+}
+
+// Installed, phonikon-pdf lies in <prefix>/lib/phonikon/, off the PATH; the command-line tool in
+// <prefix>/bin/ finds it there. Both programs answer --version and --help.
+TEST_F(PdfBefehl, FindetPhonikonPdfImInstalliertenAufbau) {
+    const std::filesystem::path cli(PHONIKON_CLI);
+    const auto pdf = cli.parent_path() / "phonikon-pdf";
+    std::filesystem::create_directories(ordner_ / "bin");
+    std::filesystem::create_directories(ordner_ / "lib" / "phonikon");
+    std::filesystem::copy_file(cli, ordner_ / "bin" / "phonikon-cli");
+    std::filesystem::create_symlink(pdf, ordner_ / "lib" / "phonikon" / "phonikon-pdf");
+    const std::string installiert = (ordner_ / "bin" / "phonikon-cli").string();
+    Lauf lauf = Ausfuehren("cd '" + ordner_.string() + "' && '" + installiert + "' pdf '" +
+                           Beispiel() + "' b.pdf");
+    EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
+    EXPECT_EQ(Seiten(Pfad("b.pdf")), 2);
+
+    std::filesystem::remove(ordner_ / "lib" / "phonikon" / "phonikon-pdf");
+    lauf = Ausfuehren("'" + installiert + "' pdf '" + Beispiel() + "' " + Pfad("c.pdf"));
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_NE(lauf.ausgabe.find("phonikon-pdf nicht gefunden"), std::string::npos) << lauf.ausgabe;
+
+    lauf = Ausfuehren("'" + pdf.string() + "' --version");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.ausgabe, "phonikon-pdf 2.1\n");
+    lauf = Ausfuehren("'" + pdf.string() + "' --help");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.ausgabe.rfind("Aufruf:\n  phonikon-pdf PROJEKT.dat BERICHT.pdf", 0), 0u);
 }
 
 }  // namespace

@@ -192,6 +192,27 @@ void TestAppWindows::firmaSetBeimStart() {
     QCOMPARE(anwendung_->firmendaten().edit_Logo, std::string());
     QVERIFY(anwendung_->logo().isNull());
     QCOMPARE(anwendung_->firmendaten().edit_Ort, std::string("Ort"));
+
+    // A distance beyond the page is dropped, and a box says so.
+    cleanup();
+    init();
+    {
+        QFile f(start_.filePath("Firma.set"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "Firma\r\nStr\r\n1\r\nOrt\r\nB\r\nD\r\nT\r\nF\r\nM\r\nW\r\n \r\n"
+            "2147483647\r\n6\r\n7\r\n8\r\n1\r\n");
+    }
+    Dialoge dialoge;
+    dialoge.Dann(Dialoge::Knopf("OK"));
+    anwendung_->Starten();
+    QTRY_VERIFY(dialoge.AlleBeantwortet());
+    QCOMPARE(dialoge.gesehen.size(), 1);
+    QVERIFY(
+        dialoge.gesehen[0].endsWith("\nZeile 12: '2147483647' ist kein gültiger Abstand des "
+                                    "Logos vom linken Rand (0 bis 500 Pixel); es gilt 0."));
+    QCOMPARE(anwendung_->firmendaten().edit_LogoLeft, std::string("0"));
+    QCOMPARE(anwendung_->firmendaten().edit_LogoTop, std::string("6"));
 }
 
 // "phonikon Beispiel.dat" in the folder of the file: the project opens as through "Öffnen…",

@@ -128,6 +128,20 @@ void TestCompanySettings::negativerAbstandWirdAbgelehnt() {
     QCOMPARE(dialoge.gesehen, QStringList{"Phonikon|'1,5' ist kein gültiger Integerwert"});
     QVERIFY(dialog_->isVisible());
     QVERIFY(!QFile::exists(firmaSet_));
+
+    // A distance beyond the page, typed as digits, is refused as well.
+    Feld("edit_FaNameTop")->setText("0");
+    Feld("edit_LogoLeft")->selectAll();
+    QTest::keyClicks(Feld("edit_LogoLeft"), "2147483647");
+    Dialoge weit;
+    weit.Dann(Dialoge::Knopf("OK"));
+    Uebernehmen();
+    QTRY_VERIFY(weit.AlleBeantwortet());
+    QCOMPARE(weit.gesehen,
+             QStringList{"Phonikon|Abstand '2147483647' liegt außerhalb der Seite (0 bis 500 "
+                         "Pixel)."});
+    QVERIFY(dialog_->isVisible());
+    QVERIFY(!QFile::exists(firmaSet_));
 }
 
 void TestCompanySettings::fehlendesLogoMeldetUndSchreibtTrotzdem() {

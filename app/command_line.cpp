@@ -1,0 +1,137 @@
+#include "app/command_line.h"
+
+#include <string_view>
+
+#include "printout/company_header.h"
+
+namespace phonikon {
+namespace {
+
+const char* const kOptionen =
+    "Optionen (dürfen überall stehen):\n"
+    "  --dezimal ,|.      Dezimaltrennzeichen der Zahlen (Vorgabe \",\"), auch --dezimal=.\n"
+    "  --ohne-deckblatt   der Bericht nur mit dem Rechenblatt\n"
+    "  --hilfe, --help    diese Hilfe\n"
+    "  --version          die Programmversion\n"
+    "  --                 beendet die Optionen: danach sind auch Wörter mit \"-\" am Anfang\n"
+    "                     Dateinamen\n";
+
+std::string BerichtRegeln() {
+    const std::string firmaSet = kFirmaSet;
+    return "Der Bericht überschreibt keine Eingabedatei und keine vorhandene Datei, die kein PDF\n"
+           "ist; eine neue Datei muss auf .pdf enden. \"-\" als BERICHT.pdf schreibt das PDF auf\n"
+           "die Standardausgabe. Der Firmenkopf kommt aus \"" +
+           firmaSet + "\" im aktuellen\n" +
+           "Verzeichnis, wenn dort eine liegt. Ein Bildschirm wird nicht gebraucht.\n";
+}
+
+const char* const kRueckgabe =
+    "Rückgabewert: 0 Erfolg, 2 eine Datei konnte nicht gelesen oder geschrieben werden,\n"
+    "64 falscher Aufruf.\n";
+
+bool IstHilfe(std::string_view name) {
+    return name == "--hilfe" || name == "--help" || name == "-h";
+}
+
+}  // namespace
+
+const char* const kAufrufCli =
+    "Aufruf:\n"
+    "  phonikon-cli protokoll DATEI.dat... [--dezimal ,|.]\n"
+    "  phonikon-cli json DATEI.dat...\n"
+    "  phonikon-cli kopie EIN.dat AUS.dat\n"
+    "  phonikon-cli pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]\n";
+
+const char* const kAufrufPdf =
+    "Aufruf:\n"
+    "  phonikon-pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]\n";
+
+std::string HilfeCli() {
+    return std::string(kAufrufCli) +
+           "\n"
+           "phonikon-cli rechnet Projektdateien ohne Fenster, genau wie das Programm sie öffnet.\n"
+           "\n"
+           "Befehle:\n"
+           "  protokoll  das Berechnungsprotokoll jeder Datei\n"
+           "  json       je Datei eine Zeile JSON mit den Ergebnissen\n"
+           "  kopie      öffnet EIN.dat und speichert das Projekt als AUS.dat\n"
+           "  pdf        der zweiseitige Bericht als PDF, wie in der Druckvorschau\n"
+           "\n" +
+           kOptionen + "\n" + BerichtRegeln() + "\n" + kRueckgabe;
+}
+
+std::string HilfePdf() {
+    return std::string(kAufrufPdf) +
+           "\n"
+           "phonikon-pdf schreibt den zweiseitigen Bericht eines Projekts als PDF; es wird\n"
+           "gewöhnlich über \"phonikon-cli pdf\" aufgerufen.\n"
+           "\n" +
+           kOptionen + "\n" + BerichtRegeln() + "\n" + kRueckgabe;
+}
+
+std::string Versionszeile(const std::string& programm) {
+    return programm + " " + PHONIKON_VERSION + "\n";
+}
+
+Befehlszeile Befehlszeile_Zerlegen(const std::vector<std::string>& args) {
+    Befehlszeile z;
+    auto fehler = [&z](const std::string& text) {
+        if (z.fehler.empty()) z.fehler = text;
+    };
+    bool nurWoerter = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (nurWoerter || arg.size() < 2 || arg[0] != '-') {
+            z.woerter.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            nurWoerter = true;
+            continue;
+        }
+        // "--name=wert" or "--name"; a single dash takes no value.
+        const auto gleich = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+        const std::string name = arg.substr(0, gleich);
+        const std::optional<std::string> wert =
+            gleich == std::string::npos ? std::nullopt : std::optional(arg.substr(gleich + 1));
+        const bool schalter = IstHilfe(name) || name == "--version" || name == "--ohne-deckblatt";
+        if (schalter && wert) {
+            fehler("Option " + name + " nimmt keinen Wert");
+        } else if (IstHilfe(name)) {
+            z.hilfe = true;
+        } else if (name == "--version") {
+            z.version = true;
+        } else if (name == "--ohne-deckblatt") {
+            z.ohneDeckblatt = true;
+        } else if (name == "--dezimal") {
+            std::optional<std::string> zeichen = wert;
+            if (!zeichen && i + 1 < args.size()) zeichen = args[++i];
+            if (zeichen == "," || zeichen == ".")
+                z.dezimal = (*zeichen)[0];
+            else
+                fehler("Option --dezimal verlangt \",\" oder \".\"");
+        } else {
+            fehler("unbekannte Option " + arg);
+        }
+    }
+    return z;
+}
+
+std::string Befehlszeile_OptionenPruefen(const Befehlszeile& z, const std::string& befehl) {
+    if (z.dezimal && befehl != "protokoll" && befehl != "pdf")
+        return "Option --dezimal gilt nur für protokoll und pdf";
+    if (z.ohneDeckblatt && befehl != "pdf") return "Option --ohne-deckblatt gilt nur für pdf";
+    return {};
+}
+
+std::vector<std::string> Befehlszeile_FuerPdf(const Befehlszeile& z,
+                                              const std::vector<std::string>& dateien) {
+    std::vector<std::string> args;
+    if (z.dezimal) args.push_back(std::string("--dezimal=") + *z.dezimal);
+    if (z.ohneDeckblatt) args.push_back("--ohne-deckblatt");
+    args.push_back("--");
+    args.insert(args.end(), dateien.begin(), dateien.end());
+    return args;
+}
+
+}  // namespace phonikon

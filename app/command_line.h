@@ -1,0 +1,41 @@
+// The command lines of phonikon-cli and phonikon-pdf: one parser, one set of options, one help.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace phonikon {
+
+struct Befehlszeile {
+    std::vector<std::string> woerter;  // what is no option, in order: the command, the files
+    std::optional<char> dezimal;       // --dezimal , | .
+    bool ohneDeckblatt = false;        // --ohne-deckblatt
+    bool hilfe = false;                // --hilfe, --help, -h
+    bool version = false;              // --version
+    std::string fehler;                // the first usage error, naming its option; empty if none
+};
+
+// Takes a command line apart. Options may stand anywhere; a value follows after "=" or as the
+// next word ("--dezimal=." or "--dezimal ."). "--" ends the options, so that the words after it
+// are files even when they begin with "-"; "-" alone is a word (standard output).
+Befehlszeile Befehlszeile_Zerlegen(const std::vector<std::string>& args);
+
+// The usage error of an option that `befehl` does not take, or empty.
+std::string Befehlszeile_OptionenPruefen(const Befehlszeile& z, const std::string& befehl);
+
+// The arguments for phonikon-pdf: the options written out, "--", then `dateien`, so that file
+// names beginning with "-" arrive as files.
+std::vector<std::string> Befehlszeile_FuerPdf(const Befehlszeile& z,
+                                              const std::vector<std::string>& dateien);
+
+// The usage lines, printed with every usage error, and the whole help of the two programs.
+extern const char* const kAufrufCli;
+extern const char* const kAufrufPdf;
+std::string HilfeCli();
+std::string HilfePdf();
+
+// "<programm> <version>" and a line end, for --version.
+std::string Versionszeile(const std::string& programm);
+
+}  // namespace phonikon
