@@ -1,6 +1,7 @@
 // phonikon-cli: the calculation core for batch work and scripts.
 //
 //   phonikon-cli protokoll DATEI.dat... [--dezimal ,|.]   the results protocol of each file
+//   (protokoll, json and pdf take --anforderung W and --u-prog U for the proof of every file)
 //   phonikon-cli json DATEI.dat...                        one JSON object of results per file
 //   phonikon-cli kopie EIN.dat AUS.dat                    open and save again
 //   phonikon-cli pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]
@@ -91,18 +92,21 @@ struct Textform {
     std::string (*fehler)(const std::string& datei, const std::string& meldung);
 };
 
-// Opens every file in a fresh copy of `leer` and passes the project to `form` for its output.
-int Stapel(const std::vector<std::string>& dateien, const phonikon::Projekt& leer, Textform form) {
+// Opens every file in a fresh copy of `leer`, applies the command line's requirement and passes
+// the project to `form` for its output.
+int Stapel(const std::vector<std::string>& dateien, const phonikon::Projekt& leer,
+           const phonikon::Nachweisvorgabe& nachweis, Textform form) {
     Ausgabe ausgabe;
     phonikon::StapelVerarbeiten(
         dateien,
-        [&leer, form](const std::string& datei) {
+        [&leer, &nachweis, form](const std::string& datei) {
             phonikon::Projekt p = leer;
             phonikon::Stapelergebnis e;
             if (auto fehler = Oeffnen(p, datei)) {
                 e.fehler = *fehler;
                 if (form.fehler) e.ausgabe = form.fehler(datei, *fehler);
             } else {
+                phonikon::NachweisvorgabeAnwenden(nachweis, p);
                 e.ausgabe = form.ergebnis(datei, p);
             }
             return e;
@@ -168,7 +172,9 @@ int main(int argc, char** argv) {
 
     std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
     if (befehl == "protokoll")
-        return Stapel(dateien, NeuesProjekt(z.dezimal.value_or(',')), {ProtokollText, nullptr});
-    if (befehl == "json") return Stapel(dateien, NeuesProjekt('.'), {JsonZeile, JsonFehlerzeile});
+        return Stapel(dateien, NeuesProjekt(z.dezimal.value_or(',')), z.nachweis,
+                      {ProtokollText, nullptr});
+    if (befehl == "json")
+        return Stapel(dateien, NeuesProjekt('.'), z.nachweis, {JsonZeile, JsonFehlerzeile});
     return Kopie(dateien[0], dateien[1]);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/number_text.h"
 #include "printout/company_header.h"
 
 namespace phonikon {
@@ -11,6 +12,9 @@ const char* const kOptionen =
     "Optionen (dürfen überall stehen):\n"
     "  --dezimal ,|.      Dezimaltrennzeichen der Zahlen (Vorgabe \",\"), auch --dezimal=.\n"
     "  --ohne-deckblatt   der Bericht nur mit dem Rechenblatt\n"
+    "  --anforderung W    Nachweis gegen erf. R'w = W dB (oder R'w=W, DnT,w=W) statt der\n"
+    "                     Anforderung der Datei (protokoll, json, pdf)\n"
+    "  --u-prog U         Vorhaltemaß u_prog in dB (Vorgabe 2,0) für den Nachweis\n"
     "  --hilfe, --help    diese Hilfe\n"
     "  --version          die Programmversion\n"
     "  --                 beendet die Optionen: danach sind auch Wörter mit \"-\" am Anfang\n"
@@ -29,6 +33,31 @@ const char* const kRueckgabe =
     "Rückgabewert: 0 Erfolg, 2 eine Datei konnte nicht gelesen oder geschrieben werden,\n"
     "64 falscher Aufruf.\n";
 
+// "53", "R'w=53" or "DnT,w=57.5": the quantity and the required value in dB (point or comma).
+std::optional<Anforderung> AnforderungAusText(const std::string& text) {
+    Anforderung a;
+    std::string zahl = text;
+    if (const auto gleich = text.find('='); gleich != std::string::npos) {
+        const auto g = GroesseAusText(text.substr(0, gleich));
+        if (!g) return std::nullopt;
+        a.groesse = *g;
+        zahl = text.substr(gleich + 1);
+    }
+    auto wert = ParseReal(zahl, '.');
+    if (!wert) wert = ParseReal(zahl, ',');
+    if (!wert || !(*wert >= 0 && *wert <= kAnforderungMax)) return std::nullopt;
+    a.wert = *wert;
+    a.quelle = "Kommandozeile";
+    return a;
+}
+
+std::optional<long double> UProgAusText(const std::string& text) {
+    auto wert = ParseReal(text, '.');
+    if (!wert) wert = ParseReal(text, ',');
+    if (!wert || !(*wert >= 0 && *wert <= kUProgMax)) return std::nullopt;
+    return wert;
+}
+
 bool IstHilfe(std::string_view name) {
     return name == "--hilfe" || name == "--help" || name == "-h";
 }
@@ -37,14 +66,16 @@ bool IstHilfe(std::string_view name) {
 
 const char* const kAufrufCli =
     "Aufruf:\n"
-    "  phonikon-cli protokoll DATEI.dat... [--dezimal ,|.]\n"
-    "  phonikon-cli json DATEI.dat...\n"
+    "  phonikon-cli protokoll DATEI.dat... [--dezimal ,|.] [--anforderung W] [--u-prog U]\n"
+    "  phonikon-cli json DATEI.dat... [--anforderung W] [--u-prog U]\n"
     "  phonikon-cli kopie EIN.dat AUS.dat\n"
-    "  phonikon-cli pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]\n";
+    "  phonikon-cli pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]\n"
+    "                   [--anforderung W] [--u-prog U]\n";
 
 const char* const kAufrufPdf =
     "Aufruf:\n"
-    "  phonikon-pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]\n";
+    "  phonikon-pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]\n"
+    "                   [--anforderung W] [--u-prog U]\n";
 
 std::string HilfeCli() {
     return std::string(kAufrufCli) +
@@ -103,6 +134,20 @@ Befehlszeile Befehlszeile_Zerlegen(const std::vector<std::string>& args) {
             z.version = true;
         } else if (name == "--ohne-deckblatt") {
             z.ohneDeckblatt = true;
+        } else if (name == "--anforderung" || name == "--u-prog") {
+            std::optional<std::string> text = wert;
+            if (!text && i + 1 < args.size()) text = args[++i];
+            if (name == "--anforderung") {
+                z.nachweis.anforderung = text ? AnforderungAusText(*text) : std::nullopt;
+                if (!z.nachweis.anforderung)
+                    fehler(
+                        "Option --anforderung verlangt einen Wert von 0 bis 150 dB, "
+                        "z. B. 53 oder DnT,w=57");
+            } else {
+                z.nachweis.uProg = text ? UProgAusText(*text) : std::nullopt;
+                if (!z.nachweis.uProg)
+                    fehler("Option --u-prog verlangt einen Wert von 0 bis 10 dB");
+            }
         } else if (name == "--dezimal") {
             std::optional<std::string> zeichen = wert;
             if (!zeichen && i + 1 < args.size()) zeichen = args[++i];
@@ -117,10 +162,27 @@ Befehlszeile Befehlszeile_Zerlegen(const std::vector<std::string>& args) {
     return z;
 }
 
+void NachweisvorgabeAnwenden(const Nachweisvorgabe& v, Projekt& p) {
+    if (!v.anforderung && !v.uProg) return;
+    if (v.anforderung) {
+        Anforderung a = *v.anforderung;
+        a.u_prog = p.Nachweis ? p.Nachweis->u_prog : kUProgVorgabe;
+        p.Nachweis = a;
+        p.NachweisHinweis.clear();
+    }
+    if (v.uProg && p.Nachweis) p.Nachweis->u_prog = *v.uProg;
+    Nachweis_Aktualisieren(p);
+}
+
 std::string Befehlszeile_OptionenPruefen(const Befehlszeile& z, const std::string& befehl) {
     if (z.dezimal && befehl != "protokoll" && befehl != "pdf")
         return "Option --dezimal gilt nur für protokoll und pdf";
     if (z.ohneDeckblatt && befehl != "pdf") return "Option --ohne-deckblatt gilt nur für pdf";
+    const bool mitNachweis = befehl == "protokoll" || befehl == "json" || befehl == "pdf";
+    if (z.nachweis.anforderung && !mitNachweis)
+        return "Option --anforderung gilt nur für protokoll, json und pdf";
+    if (z.nachweis.uProg && !mitNachweis)
+        return "Option --u-prog gilt nur für protokoll, json und pdf";
     return {};
 }
 
@@ -129,6 +191,10 @@ std::vector<std::string> Befehlszeile_FuerPdf(const Befehlszeile& z,
     std::vector<std::string> args;
     if (z.dezimal) args.push_back(std::string("--dezimal=") + *z.dezimal);
     if (z.ohneDeckblatt) args.push_back("--ohne-deckblatt");
+    if (const auto& a = z.nachweis.anforderung)
+        args.push_back("--anforderung=" + std::string(GroesseText(a->groesse)) + "=" +
+                       FormatGeneral(a->wert, '.'));
+    if (z.nachweis.uProg) args.push_back("--u-prog=" + FormatGeneral(*z.nachweis.uProg, '.'));
     args.push_back("--");
     args.insert(args.end(), dateien.begin(), dateien.end());
     return args;

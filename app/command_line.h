@@ -5,12 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "calc/project_state.h"
+#include "calc/requirement.h"
+
 namespace phonikon {
+
+// The requirement a command line sets for every file instead of the file's own.
+struct Nachweisvorgabe {
+    std::optional<Anforderung> anforderung;  // --anforderung 53 | R'w=53 | DnT,w=57
+    std::optional<long double> uProg;        // --u-prog 2
+};
 
 struct Befehlszeile {
     std::vector<std::string> woerter;  // what is no option, in order: the command, the files
     std::optional<char> dezimal;       // --dezimal , | .
     bool ohneDeckblatt = false;        // --ohne-deckblatt
+    Nachweisvorgabe nachweis;          // --anforderung, --u-prog
     bool hilfe = false;                // --hilfe, --help, -h
     bool version = false;              // --version
     std::string fehler;                // the first usage error, naming its option; empty if none
@@ -28,6 +38,11 @@ std::string Befehlszeile_OptionenPruefen(const Befehlszeile& z, const std::strin
 // names beginning with "-" arrive as files.
 std::vector<std::string> Befehlszeile_FuerPdf(const Befehlszeile& z,
                                               const std::vector<std::string>& dateien);
+
+// Puts the command line's requirement into a project just opened and renews its proof: an
+// --anforderung replaces the file's requirement (with --u-prog, else the file's or the default
+// u_prog); --u-prog alone changes the u_prog of the file's requirement.
+void NachweisvorgabeAnwenden(const Nachweisvorgabe& v, Projekt& p);
 
 // The usage lines, printed with every usage error, and the whole help of the two programs.
 extern const char* const kAufrufCli;

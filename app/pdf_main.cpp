@@ -41,6 +41,7 @@ struct Auftrag {
     std::string projekt, bericht;
     char dezimal = ',';
     bool mitDeckblatt = true;
+    phonikon::Nachweisvorgabe nachweis;
 };
 
 int Aufruffehler(const std::string& grund) {
@@ -139,6 +140,7 @@ int Ausfuehren(const Auftrag& a) {
     const auto geoeffnet = phonikon::Projekt_Einlesen(p, a.projekt);
     if (geoeffnet.fehler) return Fehler(a.projekt, *geoeffnet.fehler);
     if (geoeffnet.rechenfehler) return Fehler(a.projekt, *geoeffnet.rechenfehler);
+    phonikon::NachweisvorgabeAnwenden(a.nachweis, p);
 
     QImage logo;
     if (!firma.edit_Logo.empty() && !logo.load(QString::fromStdString(firma.edit_Logo)))
@@ -179,7 +181,8 @@ int main(int argc, char** argv) {
         !fehler.empty())
         return Aufruffehler(fehler);
     if (z.woerter.size() != 2) return Aufruffehler("");
-    Auftrag auftrag{z.woerter[0], z.woerter[1], z.dezimal.value_or(','), !z.ohneDeckblatt};
+    Auftrag auftrag{z.woerter[0], z.woerter[1], z.dezimal.value_or(','), !z.ohneDeckblatt,
+                    z.nachweis};
 
     // Fonts and the PDF writer need a GUI application, not a screen: the report is always drawn
     // off-screen, whatever display the environment names (an unusable one would end the program

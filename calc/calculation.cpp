@@ -310,8 +310,7 @@ std::optional<std::string> Berechnen(Projekt& p) {
             MeldungenAnzeigen(p);
         }
 
-        p.NachweisStand = Nachweis_Fuehren(p);
-        p.Fenster.label_Nachweis = NachweisZeilen(p, p.NachweisStand);
+        Nachweis_Aktualisieren(p);
         if (p.SkizzeZeichnen) Skizze_Zeichnen(p);
         if (p.ProtokollAktiv) p.Protokoll = Protokoll_Erstellen(p);
         return std::nullopt;

@@ -134,6 +134,11 @@ Nachweisergebnis Nachweis_Fuehren(const Projekt& p) {
     return n;
 }
 
+void Nachweis_Aktualisieren(Projekt& p) {
+    p.NachweisStand = Nachweis_Fuehren(p);
+    p.Fenster.label_Nachweis = NachweisZeilen(p, p.NachweisStand);
+}
+
 std::string DezibelText(long double wert, char sep) {
     const int z = Zehntel(wert);
     return (z % 10 == 0 ? std::to_string(z / 10) : ZehntelText(z, sep)) + " dB";

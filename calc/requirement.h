@@ -71,6 +71,9 @@ struct Nachweisergebnis {
 // The proof for the project's requirement and results as they stand.
 Nachweisergebnis Nachweis_Fuehren(const Projekt& p);
 
+// Renews the proof and the window's verdict lines after the requirement changed.
+void Nachweis_Aktualisieren(Projekt& p);
+
 // "53 dB", "52,5 dB": a value in dB with the decimals it needs (none or one).
 std::string DezibelText(long double wert, char sep);
 // A value in tenths of a dB with one decimal: "55,2", "-0,4".

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +158,43 @@ TEST(Cli, CopyWritesTheSameBytes) {
     Lauf proc = Starte("kopie " + kBeispiel + " /proc/phonikon.dat", "2>&1");
     EXPECT_EQ(proc.status, 2);
     EXPECT_EQ(proc.ausgabe, "/proc/phonikon.dat: Datei kann nicht geschrieben werden\n");
+}
+
+// A requirement from the command line replaces the file's own for every file: beispiel.dat has
+// R'w = 51,0 dB and DnT,w 52,1 / 53,0 dB.
+TEST(Cli, RequirementFromTheCommandLine) {
+    const struct {
+        const char* optionen;
+        double vergleich, reserve;
+        bool erfuellt;
+    } faelle[] = {
+        {"--anforderung 49", 49.0, 0.0, true},
+        {"--anforderung=\"R'w=49.1\"", 49.0, -0.1, false},
+        {"--anforderung DnT,w=50 --u-prog 1,5", 50.6, 0.6, true},
+        {"--u-prog 0 --anforderung 51", 51.0, 0.0, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.optionen);
+        const Lauf lauf = Starte("json " + std::string(f.optionen) + " '" + kBeispiel + "'");
+        ASSERT_EQ(lauf.status, 0);
+        const auto n = nlohmann::json::parse(lauf.ausgabe)["nachweis"];
+        EXPECT_EQ(n["vergleichswert"].get<double>(), f.vergleich);
+        EXPECT_EQ(n["reserve"].get<double>(), f.reserve);
+        EXPECT_EQ(n["erfuellt"].get<bool>(), f.erfuellt);
+        EXPECT_EQ(n["quelle"], "Kommandozeile");
+    }
+    EXPECT_TRUE(
+        nlohmann::json::parse(Starte("json '" + kBeispiel + "'").ausgabe)["nachweis"].is_null());
+    // The protocol appends the proof after its last line.
+    const auto zeilen = Zeilen(Starte("protokoll --anforderung 53 '" + kBeispiel + "'").ausgabe);
+    EXPECT_NE(
+        std::find(zeilen.begin(), zeilen.end(), " Anforderung nicht erfüllt (Reserve -4,0 [dB])"),
+        zeilen.end());
+    for (const char* falsch :
+         {"--anforderung 151", "--anforderung \"L'n,w=50\"", "--u-prog 11", "--anforderung"})
+        EXPECT_EQ(Starte("json " + std::string(falsch) + " '" + kBeispiel + "'").status, 64)
+            << falsch;
+    EXPECT_EQ(Starte("kopie --anforderung 53 '" + kBeispiel + "' x.dat").status, 64);
 }
 
 TEST(Cli, WrongUsage) {
