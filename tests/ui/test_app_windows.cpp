@@ -11,7 +11,6 @@
 #include <QtTest>
 
 #include "app/application.h"
-#include "app/document_opener.h"
 #include "app/info_windows.h"
 #include "dialog_answers.h"
 #include "mainwindow/main_window.h"
@@ -128,9 +127,8 @@ void TestAppWindows::derOeffnerMeldetKeinenLeser() {
         QFile f(start_.filePath("Handbuch.pdf"));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    anwendung_->dokumentStarten = [this](const QString& pfad, std::function<void(bool)> fertig) {
-        DokumentStarten(pfad, anwendung_.get(), std::move(fertig));
-    };
+    // The program as it starts, with the desktop's opener.
+    anwendung_ = std::make_unique<Anwendung>(',', QFile::encodeName(start_.path()).toStdString());
     anwendung_->Starten();
     const QString handbuch = start_.filePath("Handbuch.pdf");
     auto zeilen = [&] {

@@ -279,9 +279,6 @@ class TestLiningDialog : public QObject {
             }
         };
         Oeffnen("Button_TB_VS1");
-        auto* tabelle = Dlg<QTableWidget>("grid_fres");
-        QCOMPARE(tabelle->item(1, 0)->text(), QString::fromStdString(lang));
-        QCOMPARE(tabelle->item(1, 0)->toolTip(), QString::fromStdString(lang));
         alleGanz("Bibliothek");
         Bildschirmfoto("lange_zeile");
 
@@ -297,6 +294,11 @@ class TestLiningDialog : public QObject {
         Tippen("edit_VSsys", "kurz");
         Tippen("edit_fres", "9999999");
         alleGanz("direkt");
+
+        Modus(0);
+        auto* tabelle = Dlg<QTableWidget>("grid_fres");
+        QCOMPARE(tabelle->item(1, 0)->text(), QString::fromStdString(lang));
+        QCOMPARE(tabelle->item(1, 0)->toolTip(), QString::fromStdString(lang));
         Klick(Dlg<QPushButton>("Button_ESC"));
     }
 
