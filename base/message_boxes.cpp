@@ -32,6 +32,11 @@ Antwort JaNeinAbbrechenFrage(QWidget* eltern, const QString& text) {
     return Antwort::Abbrechen;
 }
 
+void Warnmeldung(QWidget* eltern, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, "Warnung", text, QMessageBox::Ok, eltern);
+    box.exec();
+}
+
 void Informationsmeldung(QWidget* eltern, const QString& text) {
     QMessageBox box(QMessageBox::Information, "Information", text, QMessageBox::Ok, eltern);
     box.exec();

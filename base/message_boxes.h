@@ -27,6 +27,9 @@ enum class Antwort { Ja, Nein, Abbrechen };
 // edits: "&Ja" is the default, Escape answers "&Abbrechen".
 Antwort JaNeinAbbrechenFrage(QWidget* eltern, const QString& text);
 
+// A warning with "OK" under "Warnung", for what the user cannot do now.
+void Warnmeldung(QWidget* eltern, const QString& text);
+
 // A notice with "OK" under "Information".
 void Informationsmeldung(QWidget* eltern, const QString& text);
 
