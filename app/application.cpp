@@ -3,10 +3,11 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 
+#include "app/document_opener.h"
 #include "app/info_windows.h"
 #include "base/data_files.h"
+#include "base/message_boxes.h"
 #include "mainwindow/main_window.h"
 #include "printout/company_settings_dialog.h"
 #include "printout/print_preview.h"
@@ -17,6 +18,9 @@ namespace phonikon {
 
 Anwendung::Anwendung(char dezimaltrenner, const std::string& startVerzeichnis)
     : oeffnen([](const QUrl& adresse) { return QDesktopServices::openUrl(adresse); }),
+      dokumentStarten([this](const QString& pfad, std::function<void(bool)> fertig) {
+          DokumentStarten(pfad, this, std::move(fertig));
+      }),
       projekt_(dezimaltrenner) {
     projekt_.StartVerzeichnis = startVerzeichnis;
     projekt_.ProjektVerzeichnis = startVerzeichnis + "/Projektdaten";
@@ -102,14 +106,18 @@ void Anwendung::FirmaLesen() {
 void Anwendung::DokumentOeffnen(const QString& dateiname) {
     const QString pfad = QFile::decodeName(
         DatenDatei(projekt_.StartVerzeichnis, QFile::encodeName(dateiname).toStdString()).c_str());
-    if (QFileInfo(pfad).isFile() && oeffnen(QUrl::fromLocalFile(pfad))) return;
-    Fehler(" Datei \"" + dateiname + "\" nicht im aktuellen Verzeichnis gefunden\n" +
-           " oder kein pdf-Reader vorhanden! ");
+    const QString meldung = " Datei \"" + dateiname +
+                            "\" nicht im aktuellen Verzeichnis gefunden\n" +
+                            " oder kein pdf-Reader vorhanden! ";
+    if (!QFileInfo(pfad).isFile()) return Fehler(meldung);
+    // The window goes on working while the desktop looks for a reader.
+    dokumentStarten(pfad, [this, meldung](bool geoeffnet) {
+        if (!geoeffnet) Fehler(meldung);
+    });
 }
 
 void Anwendung::Fehler(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, "Phonikon", text, QMessageBox::Ok, Form_Main_.get());
-    box.exec();
+    Fehlermeldung(Form_Main_.get(), text);
 }
 
 }  // namespace phonikon

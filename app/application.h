@@ -48,11 +48,15 @@ class Anwendung : public QObject {
     std::string FirmaSet() const;
 
     // Opens a help document ("Handbuch.pdf" …) with the desktop's PDF reader, or shows the error
-    // box naming it.
+    // box naming it: at once when the document is missing, once the desktop has answered when
+    // there is no reader for it.
     void DokumentOeffnen(const QString& dateiname);
 
-    // How documents and web pages are handed to the desktop; a test replaces it.
+    // How web pages are handed to the desktop; a test replaces it.
     std::function<bool(const QUrl&)> oeffnen;
+    // How a document file is handed to the desktop, which answers later whether a reader took it
+    // (`DokumentStarten`); a test replaces it.
+    std::function<void(const QString& pfad, std::function<void(bool)> fertig)> dokumentStarten;
 
   private:
     void FirmaLesen();

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +29,9 @@ constexpr int kDickeX = 305, kDickeB = 55;
 constexpr int kRohX = 372, kRohB = 68;
 constexpr int kZeile1 = 100, kZeile2 = 152, kZeile3 = 232;
 constexpr int kFeldH = 22;
+
+// The value boxes of the result box, right of the longest bold caption.
+constexpr int kWertX = 306, kWertRechts = 434;
 
 // Outer window sizes are given with their frame; the client area is what Qt sizes.
 constexpr int kRahmenB = 8, kRahmenH = 30;
@@ -97,6 +99,14 @@ void Text(QLineEdit* e, const std::string& s) {
     if (t == "0") e->selectAll();
 }
 
+// A value box keeps its right edge and grows to the left when its text needs more room than it
+// has (m' in exponent form: "m´ = 1,000E+10 [kg/m²]").
+void WertText(QLabel* l, const std::string& s) {
+    Text(l, s);
+    const int breite = std::max(kWertRechts - kWertX, l->sizeHint().width());
+    l->setGeometry(kWertRechts - breite, l->y(), breite, l->height());
+}
+
 void Index(QComboBox* c, int i) {
     if (c->currentIndex() != i) c->setCurrentIndex(i < c->count() ? i : -1);
 }
@@ -149,6 +159,38 @@ void TForm_BT::Aufbauen() {
     btn_ECS_ = new QPushButton("&Abbrechen", this);
     btn_ECS_->setObjectName("btn_ECS");
     btn_ECS_->setGeometry(340, 446, 105, 28);
+    TabfolgeSetzen();
+}
+
+// Tab follows the rows: the kind, then each layer's list or name, thickness and density, the
+// unit type under the wall, the user value, the buttons. Hidden and disabled controls are passed.
+void TForm_BT::TabfolgeSetzen() {
+    QWidget* const folge[] = {
+        combo_Konstrukt_,
+        combo_B1_,
+        edit_schichtName_[1],
+        edit_d_[1],
+        edit_roh_[1],
+        combo_B2_,
+        combo_B2b_,
+        combo_B2a_,
+        Moertel_[0],
+        Moertel_[1],
+        edit_schichtName_[2],
+        edit_d_[2],
+        edit_roh_[2],
+        rg_Zulassung1_,
+        rg_Zulassung2_,
+        combo_B3_,
+        edit_schichtName_[3],
+        edit_d_[3],
+        edit_roh_[3],
+        edit_RwUser_,
+        chk_RwUser_,
+        btn_OK_,
+        btn_ECS_,
+    };
+    for (std::size_t i = 0; i + 1 < std::size(folge); ++i) setTabOrder(folge[i], folge[i + 1]);
 }
 
 void TForm_BT::KopfAufbauen() {
@@ -256,7 +298,6 @@ void TForm_BT::NamenpanelAufbauen() {
 }
 
 void TForm_BT::ErgebnisAufbauen() {
-    constexpr int kWertX = 306;  // the value boxes, right of the longest bold caption
     auto* box = new QFrame(this);
     box->setObjectName("panel_Ergebnis");
     box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -265,13 +306,13 @@ void TForm_BT::ErgebnisAufbauen() {
     QLabel* masse = Beschriftung("flächenbezogene Gesamtmasse:", box, 8, 10, "Label7");
     Fett(masse);
     masse->adjustSize();
-    label_m_ = Anzeige("$$$.$ [kg/m²]", "label_m", box, {kWertX, 7, 434 - kWertX, 20});
+    label_m_ = Anzeige("$$$.$ [kg/m²]", "label_m", box, {kWertX, 7, kWertRechts - kWertX, 20});
     Fett(label_m_);
 
     lb_Rw_ = Beschriftung("Direktschalldämm-Maß nach Massekurve:", box, 8, 36, "lb_Rw");
     Fett(lb_Rw_);
     lb_Rw_->setFixedWidth(kWertX - 10);
-    label_Rw_ = Anzeige("$$.$ [dB]", "label_Rw", box, {kWertX, 33, 434 - kWertX, 20});
+    label_Rw_ = Anzeige("$$.$ [dB]", "label_Rw", box, {kWertX, 33, kWertRechts - kWertX, 20});
     Fett(label_Rw_);
 
     // The user value's field sits in the gap of its label.
@@ -414,6 +455,11 @@ void TForm_BT::Anzeigen() {
     panel_Rohdichte_->setVisible(d.panel_Rohdichte);
     panel_Schichtaufbau_->setVisible(d.panel_Schichtaufbau);
     if (d.panel_Schichtaufbau) panel_Schichtaufbau_->raise();
+    // The lists under the name panel can be neither seen nor reached with Tab.
+    for (QWidget* w : {static_cast<QWidget*>(combo_B1_), static_cast<QWidget*>(combo_B2_),
+                       static_cast<QWidget*>(combo_B2a_), static_cast<QWidget*>(combo_B2b_),
+                       static_cast<QWidget*>(combo_B3_), static_cast<QWidget*>(rg_Moertel_)})
+        w->setEnabled(!d.panel_Schichtaufbau);
     Text(label_WD_, d.label_WD);
     Text(Label4_, d.Label4);
     combo_B2a_->setVisible(d.combo_B2a_sichtbar);
@@ -444,12 +490,12 @@ void TForm_BT::Anzeigen() {
         r->raise();
     }
 
-    Text(label_m_, d.label_m);
+    WertText(label_m_, d.label_m);
     Text(lb_Rw_, d.lb_Rw);
     QPalette farbe = lb_Rw_->palette();
     farbe.setColor(QPalette::WindowText, d.lb_Rw_rot ? QColor(Qt::red) : QColor(Qt::black));
     lb_Rw_->setPalette(farbe);
-    Text(label_Rw_, d.label_Rw);
+    WertText(label_Rw_, d.label_Rw);
     label_Rw_->setVisible(d.label_Rw_sichtbar);
     lb_UnitRw_->setVisible(d.RwEingabe_sichtbar);
     edit_RwUser_->setVisible(d.RwEingabe_sichtbar);
@@ -507,7 +553,7 @@ void TForm_BT::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm_BT::Warnen(const std::string& text) {
-    return JaNeinFrage(this, Q(text), "Warnung", QMessageBox::Warning);
+    return Warnfrage(this, Q(text));
 }
 
 void TForm_BT::Fehler(const std::string& text) {

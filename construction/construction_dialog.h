@@ -54,6 +54,7 @@ class TForm_BT : public QDialog {
     void SchichtenAufbauen();
     void NamenpanelAufbauen();
     void ErgebnisAufbauen();
+    void TabfolgeSetzen();
     void Verbinden();
     void Anzeigen();
     void Ausfuehren(const Dialogmeldung& meldung);

@@ -258,10 +258,10 @@ bool TForm_SS::eventFilter(QObject* watched, QEvent* event) {
     const bool teil =
         watched == button_0_large_ || watched == img_button0_[0] || watched == img_button0_[1];
     if (!teil) return QDialog::eventFilter(watched, event);
+    // Space chooses the rigid junction as on the picture buttons; Enter goes on to the dialog's
+    // default button, also when the large button has the focus after a click.
     if (event->type() == QEvent::KeyPress && watched == button_0_large_) {
-        const int taste = static_cast<QKeyEvent*>(event)->key();
-        if (taste != Qt::Key_Space && taste != Qt::Key_Return && taste != Qt::Key_Enter)
-            return false;
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space) return false;
         TrennungGeklickt(StossTrennung::ohne);
         return true;
     }

@@ -32,24 +32,48 @@ std::string BibliotheksArtname(int vsArt) {
     }
 }
 
-std::vector<Bibliothekseintrag> Bibliothek_Lesen(std::string_view bytes) {
-    std::vector<std::string> zeilen;
-    while (!bytes.empty()) {
-        const auto ende = bytes.find('\n');
-        std::string_view zeile = bytes.substr(0, ende);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        zeilen.push_back(Cp1252ZuUtf8(zeile));
-        if (ende == std::string_view::npos) break;
-        bytes.remove_prefix(ende + 1);
-    }
+BibliotheksLadung Bibliothek_Lesen(std::string_view bytes) {
+    BibliotheksLadung ladung;
+    auto ablehnen = [&ladung](std::string meldung) {
+        ladung.eintraege.clear();
+        ladung.fehler = std::move(meldung);
+        return std::move(ladung);
+    };
+    std::vector<Bibliothekseintrag>& eintraege = ladung.eintraege;
+    std::optional<std::string> name;  // a name line still waiting for its frequency line
+    auto eintragen = [&](std::string n, std::string f) {
+        if (n.empty() && f.empty()) return true;
+        if (eintraege.size() == kMaxBibliothekseintraege) return false;
+        eintraege.push_back({std::move(n), std::move(f)});
+        return true;
+    };
+    const std::string zuViele = "Die Datei enthält mehr als " +
+                                std::to_string(kMaxBibliothekseintraege) +
+                                " Einträge; so groß ist keine Vorsatzschalen-Bibliothek.";
 
-    std::vector<Bibliothekseintrag> eintraege;
-    for (std::size_t n = 4; n < zeilen.size(); n += 2) {
-        Bibliothekseintrag& e = eintraege.emplace_back();
-        e.Name = std::move(zeilen[n]);
-        if (n + 1 < zeilen.size()) e.Frequenz = std::move(zeilen[n + 1]);
+    for (std::size_t nummer = 1; !bytes.empty(); ++nummer) {
+        // CR LF, LF and a lone CR each end a line.
+        const std::size_t ende = bytes.find_first_of("\r\n");
+        const std::string_view zeile = bytes.substr(0, ende);
+        std::size_t weiter = bytes.size();
+        if (ende != std::string_view::npos)
+            weiter = ende + (bytes.substr(ende, 2) == kZeilenende ? 2 : 1);
+        bytes.remove_prefix(weiter);
+
+        if (nummer <= 4) continue;  // the header, whatever it holds
+        if (zeile.size() > kMaxBibliothekszeile)
+            return ablehnen("Zeile " + std::to_string(nummer) + " ist länger als " +
+                            std::to_string(kMaxBibliothekszeile) +
+                            " Zeichen; so lang ist keine Systembeschreibung.");
+        if (!name) {
+            name = Cp1252ZuUtf8(zeile);
+        } else {
+            if (!eintragen(std::move(*name), Cp1252ZuUtf8(zeile))) return ablehnen(zuViele);
+            name.reset();
+        }
     }
-    return eintraege;
+    if (name && !eintragen(std::move(*name), {})) return ablehnen(zuViele);
+    return ladung;
 }
 
 std::string Bibliothek_Text(int vsArt, const std::vector<Bibliothekseintrag>& eintraege) {
@@ -73,15 +97,14 @@ std::string Bibliothek_Text(int vsArt, const std::vector<Bibliothekseintrag>& ei
 }
 
 BibliotheksLadung Bibliothek_Laden(const std::string& pfad) {
-    BibliotheksLadung ladung;
     std::string bytes;
-    ladung.fehler =
-        DateiEinlesen(pfad, kMaxBibliotheksGroesse,
-                      "Die Datei ist zu groß für eine Vorsatzschalen-Bibliothek (mehr als " +
-                          std::to_string(kMaxBibliotheksGroesse / (1024 * 1024)) + " MB).",
-                      bytes);
-    if (!ladung.fehler) ladung.eintraege = Bibliothek_Lesen(bytes);
-    return ladung;
+    if (auto fehler =
+            DateiEinlesen(pfad, kMaxBibliotheksGroesse,
+                          "Die Datei ist zu groß für eine Vorsatzschalen-Bibliothek (mehr als " +
+                              std::to_string(kMaxBibliotheksGroesse / (1024 * 1024)) + " MB).",
+                          bytes))
+        return {{}, std::move(fehler)};
+    return Bibliothek_Lesen(bytes);
 }
 
 std::optional<std::string> Bibliothek_Speichern(const std::string& pfad, int vsArt,

@@ -3,6 +3,7 @@
 // (system description, frequency), in Windows-1252 with CR LF line ends.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,10 +29,25 @@ struct Bibliothekseintrag {
     bool operator==(const Bibliothekseintrag&) const = default;
 };
 
+// The longest line a library holds: no system description is longer. A longer line means the
+// file is no library (and a megabyte-long cell would freeze the table).
+inline constexpr std::size_t kMaxBibliothekszeile = 500;
+
+// The most entries a library holds; the shipped ones have a dozen or two.
+inline constexpr std::size_t kMaxBibliothekseintraege = 10000;
+
+struct BibliotheksLadung {
+    std::vector<Bibliothekseintrag> eintraege;
+    std::optional<std::string> fehler;  // German message when the file was refused
+};
+
 // The entries of a library file. The first four lines are skipped whatever they hold; after them
 // every two lines make one entry, and a last name line without its frequency line gives an entry
-// with an empty frequency. Lines end with CR LF or LF.
-std::vector<Bibliothekseintrag> Bibliothek_Lesen(std::string_view bytes);
+// with an empty frequency. Lines end with CR LF, LF or CR. A pair of empty lines holds no entry
+// and is skipped; a single empty line keeps its place, since an entry without frequency is saved
+// with an empty frequency line. A line longer than `kMaxBibliothekszeile` or more than
+// `kMaxBibliothekseintraege` entries refuse the file with a message (naming the line).
+BibliotheksLadung Bibliothek_Lesen(std::string_view bytes);
 
 // The bytes of a library file of kind `vsArt`: the four header lines, then name and frequency of
 // every entry with a name. Entries with an empty name are left out.
@@ -39,11 +55,6 @@ std::string Bibliothek_Text(int vsArt, const std::vector<Bibliothekseintrag>& ei
 
 // The largest library file the program reads.
 inline constexpr std::size_t kMaxBibliotheksGroesse = 4 * 1024 * 1024;
-
-struct BibliotheksLadung {
-    std::vector<Bibliothekseintrag> eintraege;
-    std::optional<std::string> fehler;  // German message when the file could not be read
-};
 
 // Reads the library file `pfad`.
 BibliotheksLadung Bibliothek_Laden(const std::string& pfad);

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -180,8 +179,10 @@ TForm_DB::TForm_DB(Projekt& projekt, QWidget* parent)
     connect(Button_Enter_, &QPushButton::clicked, this, &TForm_DB::Button_EnterClick);
     connect(Button_ESC_, &QPushButton::clicked, this, &TForm_DB::reject);
 
-    setFixedSize(562, 470);
     Anzeigen();
+    // The design size, or more where the user's font needs more room: a text cut at the right
+    // edge would lose the units.
+    setFixedSize(QSize(562, 470).expandedTo(minimumSizeHint()));
 }
 
 QWidget* TForm_DB::BibliothekAufbauen() {
@@ -250,10 +251,12 @@ QWidget* TForm_DB::BibliothekAufbauen() {
 
     connect(grid_fres_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         Zelle_Geaendert(d_.Tabelle, item->row(), item->column(), item->text().toStdString());
+        const QSignalBlocker sperre(grid_fres_);
+        item->setToolTip(item->text());
     });
     connect(grid_fres_, &QTableWidget::itemSelectionChanged, this, &TForm_DB::AuswahlGeaendert);
     connect(grid_fres_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        DeleteLibLine_->setEnabled(d_.Tabelle.Entsperrt);
+        DeleteLibLine_->setEnabled(Bearbeitbar(d_.Tabelle));
         PopupLib_->popup(grid_fres_->viewport()->mapToGlobal(pos));
     });
     connect(DeleteLibLine_, &QAction::triggered, this, [this] {
@@ -261,6 +264,7 @@ QWidget* TForm_DB::BibliothekAufbauen() {
         TabelleAnzeigen();
     });
     connect(btn_EditTab_, &QPushButton::clicked, this, [this] {
+        ZelleAbschliessen();  // locking keeps the edit that is still open
         btn_EditTabClick(d_.Tabelle);
         Anzeigen();
     });
@@ -270,12 +274,9 @@ QWidget* TForm_DB::BibliothekAufbauen() {
         grid_fres_->scrollToBottom();
     });
     connect(btn_SaveTab_, &QPushButton::clicked, this, [this] {
-        // An edit still open in a cell belongs to the table that is saved.
-        if (QWidget* editor = grid_fres_->focusWidget(); editor && editor != grid_fres_)
-            grid_fres_->setFocus();
-        const std::string pfad =
-            (std::filesystem::path(StartOrdner()) / BibliotheksDateiname(p_.VS_Art)).string();
-        if (auto meldung = btn_SaveTabClick(d_.Tabelle, p_.VS_Art, pfad)) Fehler(Q(*meldung));
+        ZelleAbschliessen();
+        if (auto meldung = btn_SaveTabClick(d_.Tabelle, p_.VS_Art, BibliotheksPfad()))
+            Fehler(Q(*meldung));
     });
     return panel;
 }
@@ -369,7 +370,10 @@ QWidget* TForm_DB::BerechnungAufbauen() {
     g->addWidget(edit_calcFres_, r, 2);
     g->addWidget(Beschriftung("[Hz]", {}, panel), r++, 3);
     for (QLineEdit* e : {edit_s_, edit_m_}) e->setFixedWidth(70);
-    edit_calcFres_->setFixedWidth(70);
+    // Wide enough for the longest result, a frequency in exponent form ("1,8974E+06").
+    edit_calcFres_->setFixedWidth(std::max(
+        70, edit_calcFres_->fontMetrics().horizontalAdvance("8,8888E+88") + 4 +
+                2 * edit_calcFres_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4));
     g->setRowStretch(r, 1);
 
     for (QLineEdit* e : {edit_s_, edit_m_}) {
@@ -429,6 +433,40 @@ std::string TForm_DB::StartOrdner() const {
                                        : p_.StartVerzeichnis;
 }
 
+// The kind's library is saved under its default name in the start directory.
+std::string TForm_DB::BibliotheksPfad() const {
+    return (std::filesystem::path(StartOrdner()) / BibliotheksDateiname(p_.VS_Art)).string();
+}
+
+// An edit still open in a cell belongs to the table, also when the key that confirmed it has
+// not been handled yet.
+void TForm_DB::ZelleAbschliessen() {
+    if (QWidget* editor = grid_fres_->indexWidget(grid_fres_->currentIndex())) {
+        emit grid_fres_->itemDelegate()->commitData(editor);
+        emit grid_fres_->itemDelegate()->closeEditor(editor);
+    }
+}
+
+// Before the table is left (another kind, the dialog closing) unsaved edits are saved or dropped
+// as the user says; false when the user stays with the table.
+bool TForm_DB::AenderungenKlaeren() {
+    ZelleAbschliessen();
+    if (!Tabelle_Geaendert(d_.Tabelle)) return true;
+    switch (JaNeinAbbrechenFrage(this, "Änderungen an der Bibliothek speichern?")) {
+        case Antwort::Ja:
+            if (auto meldung = Tabelle_Speichern(d_.Tabelle, p_.VS_Art, BibliotheksPfad())) {
+                Fehler(Q(*meldung));
+                return false;
+            }
+            return true;
+        case Antwort::Nein:
+            return true;
+        case Antwort::Abbrechen:
+            return false;
+    }
+    return false;
+}
+
 void TForm_DB::Oeffnen(int zeile, int spalte) {
     VS_Dialog_Oeffnen(d_, p_, zeile, spalte);
     Anzeigen();
@@ -456,8 +494,9 @@ void TForm_DB::Anzeigen() {
     }
     lb_DateiName_->setText(Q(d_.Tabelle.lb_DateiName));
 
-    // Locked: whole rows on the button face; unlocked: cells edited in place on white.
-    const bool offen = d_.Tabelle.Entsperrt;
+    // Locked: whole rows on the button face; unlocked: cells edited in place on white. A refused
+    // file leaves nothing to edit.
+    const bool offen = Bearbeitbar(d_.Tabelle);
     QPalette tabelle = grid_fres_->palette();
     tabelle.setColor(QPalette::Base,
                      QApplication::palette().color(offen ? QPalette::Base : QPalette::Button));
@@ -469,6 +508,7 @@ void TForm_DB::Anzeigen() {
                                             QAbstractItemView::AnyKeyPressed
                                       : QAbstractItemView::NoEditTriggers);
     btn_EditTab_->setText(Q(EditTabBeschriftung(d_.Tabelle)));
+    btn_EditTab_->setEnabled(!d_.Tabelle.Abgelehnt);
     btn_AddLine_->setEnabled(offen);
     btn_SaveTab_->setEnabled(offen);
     DeleteLibLine_->setEnabled(offen);
@@ -501,7 +541,10 @@ void TForm_DB::TabelleAnzeigen() {
         for (int c = 0; c < 2; ++c) {
             QTableWidgetItem* item = grid_fres_->item(r, c);
             if (!item) grid_fres_->setItem(r, c, item = new QTableWidgetItem);
-            if (item->text() != texte[c]) item->setText(texte[c]);
+            if (item->text() != texte[c]) {
+                item->setText(texte[c]);
+                item->setToolTip(texte[c]);  // a name longer than its column
+            }
         }
     }
 }
@@ -533,11 +576,15 @@ void TForm_DB::VS_Bibliothek_laden() {
     }
     if (!pfad.empty() && std::filesystem::exists(pfad, fehler)) {
         BibliotheksLadung ladung = Bibliothek_Laden(pfad);
-        if (ladung.fehler)
+        if (ladung.fehler) {
+            Tabelle_Ablehnen(d_.Tabelle);
+            Anzeigen();
+            TabelleAnzeigen();
             Fehler(Q("Die Vorsatzschalen-Bibliothek kann nicht gelesen werden:\n" + pfad + "\n" +
                      *ladung.fehler));
-        else
+        } else {
             Tabelle_Fuellen(d_.Tabelle, std::move(ladung.eintraege));
+        }
     }
     Anzeigen();
     TabelleAnzeigen();
@@ -546,6 +593,7 @@ void TForm_DB::VS_Bibliothek_laden() {
 }
 
 void TForm_DB::ArtWaehlen(int vsArt) {
+    if (!AenderungenKlaeren()) return;
     p_.VS_Art = vsArt;
     VS_Bibliothek_laden();
 }
@@ -556,14 +604,10 @@ void TForm_DB::Rechnen(const std::optional<std::string>& meldung) {
 }
 
 void TForm_DB::Button_EnterClick() {
-    // A cell still being edited counts as edited.
-    if (QWidget* editor = grid_fres_->focusWidget(); editor && editor != grid_fres_)
-        grid_fres_->setFocus();
+    if (!AenderungenKlaeren()) return;
     const UebernahmeErgebnis e = phonikon::Button_EnterClick(d_, p_);
     if (e.ergebnis == Uebernahme::KeineFrequenz) {
-        if (JaNeinFrage(this, Q(kKeineFrequenzWarnung), "Warnung", QMessageBox::Warning,
-                        Vorgabe::Nein))
-            hide();
+        if (Warnfrage(this, Q(kKeineFrequenzWarnung), Vorgabe::Nein)) hide();
         return;
     }
     hide();
@@ -571,14 +615,14 @@ void TForm_DB::Button_EnterClick() {
 }
 
 void TForm_DB::reject() {
-    // "&Abbrechen", Escape: the dialog closes and nothing changes.
+    // "&Abbrechen", Escape: the dialog closes and the slot stays as it was.
+    if (!AenderungenKlaeren()) return;
     hide();
     setResult(QDialog::Rejected);
 }
 
 void TForm_DB::Fehler(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, "Phonikon", text, QMessageBox::Ok, this);
-    box.exec();
+    Fehlermeldung(this, text);
 }
 
 bool TForm_DB::eventFilter(QObject* watched, QEvent* event) {

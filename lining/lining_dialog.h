@@ -63,6 +63,9 @@ class TForm_DB : public QDialog {
     void Button_EnterClick();
     void Fehler(const QString& text);
     std::string StartOrdner() const;
+    std::string BibliotheksPfad() const;
+    void ZelleAbschliessen();
+    bool AenderungenKlaeren();
 
     Projekt& p_;
     VorsatzschalenDialog d_;

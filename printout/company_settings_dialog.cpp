@@ -10,10 +10,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include "base/message_boxes.h"
 
 namespace phonikon {
 namespace {
@@ -151,8 +152,8 @@ QLineEdit* TForm_FaSet::Feld(const QString& name, std::string Firmendaten::*text
     e->setObjectName(name);
     if (maxLaenge > 0) e->setMaxLength(maxLaenge);
     felder_.emplace_back(e, text);
-    // The field's text is the setting: the print-out reads it as it stands, also after
-    // "&Abbrechen".
+    // The field's text is the setting while the dialog is open; "&Abbrechen" brings back the
+    // texts it opened with.
     connect(e, &QLineEdit::textChanged, this,
             [this, text](const QString& t) { daten_.*text = t.toStdString(); });
     return e;
@@ -178,6 +179,8 @@ void TForm_FaSet::FelderZeigen() {
 }
 
 void TForm_FaSet::Oeffnen() {
+    bisher_ = daten_;
+    logoBisher_ = logo_;
     FelderZeigen();
     if (QScreen* schirm = QGuiApplication::primaryScreen())
         move(schirm->availableGeometry().center() - rect().center());
@@ -187,15 +190,13 @@ void TForm_FaSet::Oeffnen() {
 }
 
 void TForm_FaSet::Information(const QString& text) {
-    QMessageBox box(QMessageBox::Information, "Information", text, QMessageBox::Ok, this);
-    box.exec();
+    Informationsmeldung(this, text);
 }
 
 void TForm_FaSet::Button_Save_FaDatClick() {
     const auto abstaende = Firma_Abstaende(daten_);
     if (const auto* fehler = std::get_if<std::string>(&abstaende)) {
-        QMessageBox box(QMessageBox::Critical, "Phonikon", Text(*fehler), QMessageBox::Ok, this);
-        box.exec();
+        Fehlermeldung(this, Text(*fehler));
         return;
     }
     if (const auto meldung = Firma_AbstaendePruefen(std::get<Abstaende>(abstaende))) {
@@ -205,16 +206,18 @@ void TForm_FaSet::Button_Save_FaDatClick() {
     if (!LogoLaden(daten_, logo_))
         Information("Kein Logo definiert oder\nfalscher Logo- bzw. Pfadname.");
     if (const auto fehler = Firma_Schreiben(daten_, firmaSet_)) {
-        QMessageBox box(QMessageBox::Critical, "Phonikon",
-                        Text(*fehler) + "\n" + QFile::decodeName(firmaSet_.c_str()),
-                        QMessageBox::Ok, this);
-        box.exec();
+        Fehlermeldung(this, Text(*fehler) + "\n" + QFile::decodeName(firmaSet_.c_str()));
         return;
     }
     hide();
 }
 
+// Cancelling brings back what the dialog showed when it opened, so that the report prints what
+// `Firma.set` holds.
 void TForm_FaSet::Button2Click() {
+    daten_ = bisher_;
+    logo_ = logoBisher_;
+    FelderZeigen();
     hide();
 }
 

@@ -1,6 +1,6 @@
 // The company header settings: the texts of the report's page header and cover page, the logo
 // and where logo and company name sit in the header band. "&Übernehmen" loads the logo and
-// writes the company file; "&Abbrechen" only closes (the typed texts stay for the print-out).
+// writes the company file; "&Abbrechen" closes and brings back the texts the dialog opened with.
 #pragma once
 
 #include <QDialog>
@@ -44,6 +44,8 @@ class TForm_FaSet : public QDialog {
     Firmendaten& daten_;
     QImage& logo_;
     std::string firmaSet_;
+    Firmendaten bisher_;  // what the fields held when the dialog opened
+    QImage logoBisher_;
     std::vector<std::pair<QLineEdit*, std::string Firmendaten::*>> felder_;
     QLineEdit *edit_Date_ = nullptr, *edit_Logo_ = nullptr;
 };

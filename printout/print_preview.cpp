@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QScrollBar>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "base/message_boxes.h"
 #include "resources/tool_icons.h"
 
 namespace phonikon {
@@ -131,9 +131,10 @@ void TForm_QRep::SpeedButtonPrintClick() {
 }
 
 void TForm_QRep::Meldung(const QString& text, bool warnung) {
-    QMessageBox box(warnung ? QMessageBox::Warning : QMessageBox::Critical,
-                    warnung ? "Warnung" : "Fehler", text, QMessageBox::Ok, parentWidget());
-    box.exec();
+    if (warnung)
+        Warnmeldung(parentWidget(), text);
+    else
+        Fehlermeldung(parentWidget(), text);
 }
 
 void TForm_QRep::showEvent(QShowEvent* event) {
@@ -218,8 +219,7 @@ void TForm_QRep::btn_PdfClick() {
     if (!pfad.isEmpty()) {
         if (!pfad.endsWith(".pdf", Qt::CaseInsensitive)) pfad += ".pdf";
         if (auto fehler = Bericht_AlsPdf(pfad, bericht_, chk_Deckblatt_->isChecked())) {
-            QMessageBox box(QMessageBox::Critical, "Fehler", *fehler, QMessageBox::Ok, this);
-            box.exec();
+            Fehlermeldung(this, *fehler);
         }
     }
     eigenerDialog_ = false;

@@ -53,8 +53,52 @@ TEST(Bibliotheksdatei, LesenUeberspringtVierZeilenUndPaartDenRest) {
         {"Windows-1252",
          kKopf + "D\xE4mmung 40 mm, s' = 6 MN/m\xB3\r\n124\r\n",
          {{"Dämmung 40 mm, s' = 6 MN/m³", "124"}}},
+        // Line ends of other systems and editors.
+        {"nur CR", "1\r2\r3\r4\rA\r70\rB\r80\r", {{"A", "70"}, {"B", "80"}}},
+        {"gemischt", "1\r\n2\n3\r4\r\nA\rB\n80\r\nC\r\n90", {{"A", "B"}, {"80", "C"}, {"90", ""}}},
+        // A pair of empty lines holds no entry; one empty line is a missing frequency or name.
+        {"Leerzeilen zwischen Einträgen",
+         kKopf + "A\r\n70\r\n\r\n\r\n\r\n\r\nB\r\n80\r\n\r\n\r\n\r\n",
+         {{"A", "70"}, {"B", "80"}}},
+        {"Eintrag ohne Frequenz vor dem nächsten",
+         kKopf + "A\r\n\r\nB\r\n80\r\n",
+         {{"A", ""}, {"B", "80"}}},
+        {"vier Megabyte Zeilenenden", kKopf + std::string(kMaxBibliotheksGroesse - 200, '\n'), {}},
+        {"längste Zeile",
+         kKopf + std::string(kMaxBibliothekszeile, 'x') + "\r\n85\r\n",
+         {{std::string(kMaxBibliothekszeile, 'x'), "85"}}},
+        {"langer Kopf", std::string(100000, '*') + "\r\n2\r\n3\r\n4\r\nA\r\n70\r\n", {{"A", "70"}}},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(Bibliothek_Lesen(f.bytes), f.erwartet) << f.name;
+    for (const Fall& f : faelle) {
+        const BibliotheksLadung ladung = Bibliothek_Lesen(f.bytes);
+        EXPECT_EQ(ladung.fehler, std::nullopt) << f.name;
+        EXPECT_EQ(ladung.eintraege, f.erwartet) << f.name;
+    }
+}
+
+TEST(Bibliotheksdatei, UnsinnigeDateienWerdenAbgelehnt) {
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        std::string meldung;
+    };
+    std::string vieleEintraege = kKopf;
+    for (std::size_t i = 0; i <= kMaxBibliothekseintraege; ++i) vieleEintraege += "x\n1\n";
+    const Fall faelle[] = {
+        {"zu lange Namenszeile", kKopf + "A\r\n70\r\n" + std::string(kMaxBibliothekszeile + 1, 'x'),
+         "Zeile 7 ist länger als 500 Zeichen; so lang ist keine Systembeschreibung."},
+        {"drei Zeilen zu einem Megabyte",
+         kKopf + std::string(3, '\r') + std::string(1 << 20, 'y') + "\r" +
+             std::string(1 << 20, 'y'),
+         "Zeile 8 ist länger als 500 Zeichen; so lang ist keine Systembeschreibung."},
+        {"zu viele Einträge", vieleEintraege,
+         "Die Datei enthält mehr als 10000 Einträge; so groß ist keine Vorsatzschalen-Bibliothek."},
+    };
+    for (const Fall& f : faelle) {
+        const BibliotheksLadung ladung = Bibliothek_Lesen(f.bytes);
+        EXPECT_EQ(ladung.fehler, f.meldung) << f.name;
+        EXPECT_TRUE(ladung.eintraege.empty()) << f.name;
+    }
 }
 
 TEST(Bibliotheksdatei, TextHatKopfDerArtUndLaesstNamenloseAus) {
@@ -139,6 +183,73 @@ TEST_F(BibliothekAufPlatte, SpeichernUeberVerknuepfungErsetztDasZiel) {
     EXPECT_EQ(Inhalt(ziel), kKopf + "A\r\n1\r\n");
 }
 
+// A file the program writes loads back to the same entries and saves to the same bytes; a file
+// with other line ends saves in the program's own form.
+TEST_F(BibliothekAufPlatte, GeschriebeneDateienBleibenByteGleich) {
+    for (int art : {kVSArtWand, kVSArtDecke, kVSArtEstrich}) {
+        const std::string geliefert = Inhalt(DatenDatei("/nonexistent", BibliotheksDateiname(art)));
+        ASSERT_FALSE(geliefert.empty());
+        EXPECT_EQ(Bibliothek_Text(art, Bibliothek_Lesen(geliefert).eintraege), geliefert);
+    }
+    const std::string eigen =
+        Bibliothek_Text(kVSArtWand, {{"A ä", "70"}, {"ohne f", ""}, {"* B", "1"}});
+    EXPECT_EQ(Bibliothek_Text(kVSArtWand, Bibliothek_Lesen(eigen).eintraege), eigen);
+
+    const std::string pfad = Pfad("VS_Wand.lib");
+    Schreiben(pfad, "k1\rk2\rk3\rk4\rA\r70\rB\r80\r");
+    Bibliothekstabelle t;
+    BibliotheksLadung ladung = Bibliothek_Laden(pfad);
+    ASSERT_FALSE(ladung.fehler);
+    Tabelle_Fuellen(t, ladung.eintraege);
+    btn_EditTabClick(t);
+    ASSERT_EQ(btn_SaveTabClick(t, kVSArtWand, pfad), std::nullopt);
+    EXPECT_EQ(Inhalt(pfad), kKopf + "A\r\n70\r\nB\r\n80\r\n");
+}
+
+// Whether the table holds edits that its file does not: only what a save would write counts.
+TEST(Bibliothekstabelle, AenderungenGegenDieDatei) {
+    Bibliothekstabelle t;
+    Tabelle_Fuellen(t, {{"A", "70"}, {"B", ""}});
+    EXPECT_FALSE(Tabelle_Geaendert(t));
+    btn_EditTabClick(t);
+    btn_AddLineClick(t);  // an empty row is not saved
+    EXPECT_FALSE(Tabelle_Geaendert(t));
+    Zelle_Geaendert(t, 1, 1, "80");
+    EXPECT_TRUE(Tabelle_Geaendert(t));
+    Zelle_Geaendert(t, 1, 1, "");
+    EXPECT_FALSE(Tabelle_Geaendert(t));
+    Zelle_Geaendert(t, 2, 0, "C");
+    EXPECT_TRUE(Tabelle_Geaendert(t));
+    btn_EditTabClick(t);  // locking keeps the edits
+    EXPECT_TRUE(Tabelle_Geaendert(t));
+    Tabelle_Leeren(t);
+    EXPECT_FALSE(Tabelle_Geaendert(t));
+}
+
+TEST_F(BibliothekAufPlatte, AbgelehnteDateiWirdNichtUeberschrieben) {
+    const std::string pfad = Pfad("VS_Wand.lib");
+    const std::string abgelehnt = kKopf + std::string(kMaxBibliothekszeile + 1, 'x');
+    Schreiben(pfad, abgelehnt);
+    Bibliothekstabelle t;
+    btn_EditTabClick(t);
+    ASSERT_TRUE(Bibliothek_Laden(pfad).fehler);
+    Tabelle_Ablehnen(t);
+    EXPECT_FALSE(Bearbeitbar(t));
+    btn_AddLineClick(t);
+    Zelle_Geaendert(t, 0, 0, "Neu");
+    EXPECT_EQ(t.Zeilen, std::vector<E>(1));
+    EXPECT_FALSE(Tabelle_Geaendert(t));
+    EXPECT_EQ(btn_SaveTabClick(t, kVSArtWand, pfad), std::nullopt);
+    const auto meldung = Tabelle_Speichern(t, kVSArtWand, pfad);
+    ASSERT_TRUE(meldung);
+    EXPECT_NE(meldung->find("nicht geladen"), std::string::npos);
+    EXPECT_EQ(Inhalt(pfad), abgelehnt);
+
+    // The next good file is a table again, unlocked as before.
+    Tabelle_Fuellen(t, {{"A", "70"}});
+    EXPECT_TRUE(Bearbeitbar(t));
+}
+
 TEST_F(BibliothekAufPlatte, UnlesbareDateienMelden) {
     EXPECT_TRUE(Bibliothek_Laden(Pfad("fehlt.lib")).fehler);
     EXPECT_TRUE(Bibliothek_Laden(ordner_.string()).fehler);
@@ -218,6 +329,7 @@ TEST_F(DialogFixture, ResonanzfrequenzBeiderFormeln) {
         {false, "0,05", "10", "11"},  // 160 · √0.005 = 11.3
         {true, "0", "10", "???"},
         {true, "0,05", "0", "???"},
+        {false, "0", "60", "???"},  // a screed on an insulation layer without stiffness
         {false, "1000000", "0,0001", "1,6E+07"},  // beyond five digits: exponent form
     };
     for (const Fall& f : faelle) {
@@ -239,6 +351,33 @@ TEST_F(DialogFixture, ResonanzfrequenzBeiderFormeln) {
     d.edit_s = ",";
     EXPECT_EQ(edit_sChange(d, ','), "',' ist kein gültiger Fließkommawert");
     EXPECT_EQ(d.edit_calcFres, "???");
+}
+
+// The calculated frequency is rounded to whole hertz before it picks the improvement's bin: just
+// below 125,5 Hz the lining still counts in the 101…125 Hz bin (30 − Rw/2), just above it in the
+// 126…160 Hz bin (28 − Rw/2).
+TEST_F(DialogFixture, BerechneteFrequenzAnDerBandgrenze125Hz) {
+    struct Fall {
+        const char* steife;
+        const char* anzeige;
+        int f0;
+        double dRw;
+    };
+    const Fall faelle[] = {
+        {"61,4", "125", 125, 30 - 55 / 2.0},  // 160 · √(61,4/100) = 125,37
+        {"61,6", "126", 126, 28 - 55 / 2.0},  // 160 · √(61,6/100) = 125,58
+    };
+    for (const Fall& f : faelle) {
+        VS_Dialog_Oeffnen(d, p, 0, 1);
+        Konstruktion_Waehlen(d, false, ',');
+        d.edit_s = f.steife;
+        d.edit_m = "100";
+        edit_sChange(d, ',');
+        EXPECT_EQ(d.edit_calcFres, f.anzeige);
+        ASSERT_EQ(Button_EnterClick(d, p).ergebnis, Uebernahme::Uebernommen);
+        EXPECT_EQ(p.f0_VS[0][1], f.f0);
+        EXPECT_DOUBLE_EQ(static_cast<double>(p.dRw_VS[0][1]), f.dRw) << f.steife;
+    }
 }
 
 TEST(Tastenfilter, DezimalUndGanzzahl) {

@@ -2,6 +2,8 @@
 // windows with their links, the company settings from the menu, the company file and a project
 // file named on the command line at start.
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,6 +29,7 @@ class TestAppWindows : public QObject {
     void mitgelieferteDokumente();
     void dokumentAusDemStartverzeichnis();
     void ohnePdfLeserDieFehlerbox();
+    void derOeffnerMeldetKeinenLeser();
     void haftungUndImpressum();
     void firmendatenAusDemMenue();
     void firmaSetBeimStart();
@@ -61,6 +64,10 @@ void TestAppWindows::init() {
     anwendung_->oeffnen = [this](const QUrl& adresse) {
         geoeffnet_ << adresse;
         return leserVorhanden_;
+    };
+    anwendung_->dokumentStarten = [this](const QString& pfad, std::function<void(bool)> fertig) {
+        geoeffnet_ << QUrl::fromLocalFile(pfad);
+        fertig(leserVorhanden_);
     };
 }
 
@@ -121,6 +128,60 @@ void TestAppWindows::ohnePdfLeserDieFehlerbox() {
     const QStringList gesehen = Meldungen([&] { Im<QAction>("Handbuch")->trigger(); });
     QCOMPARE(gesehen.size(), 1);
     QVERIFY(gesehen[0].contains("\"Handbuch.pdf\""));
+}
+
+// The desktop's opener starts fine and says only by its exit code that no program took the
+// document: the window keeps working meanwhile, and the error box follows its answer.
+void TestAppWindows::derOeffnerMeldetKeinenLeser() {
+    QTemporaryDir bin;
+    const QString aufrufe = bin.filePath("aufrufe");
+    auto oeffner = [&](int code) {
+        QFile f(bin.filePath("xdg-open"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("#!/bin/sh\nsleep 0.3\nprintf '%s\\n' \"$*\" >> '" + QFile::encodeName(aufrufe) +
+                "'\nexit " + QByteArray::number(code) + "\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    };
+    const QByteArray pfadVorher = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + pfadVorher);
+    {
+        QFile f(start_.filePath("Handbuch.pdf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    // The program as it starts, with the desktop's opener.
+    anwendung_ = std::make_unique<Anwendung>(',', QFile::encodeName(start_.path()).toStdString());
+    anwendung_->Starten();
+    const QString handbuch = start_.filePath("Handbuch.pdf");
+    auto zeilen = [&] {
+        QFile f(aufrufe);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).split('\n')
+                                           : QStringList();
+    };
+
+    oeffner(3);  // xdg-open: "no program for this file type"
+    Dialoge dialoge;
+    dialoge.Dann(Dialoge::Knopf("OK"));
+    QElapsedTimer uhr;
+    uhr.start();
+    Im<QAction>("Handbuch")->trigger();
+    QVERIFY(uhr.elapsed() < 250);  // no waiting for the opener
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(dialoge.AlleBeantwortet());
+    QCOMPARE(dialoge.gesehen,
+             QStringList{"Phonikon| Datei \"Handbuch.pdf\" nicht im aktuellen Verzeichnis "
+                         "gefunden\n oder kein pdf-Reader vorhanden! "});
+    QCOMPARE(zeilen(), (QStringList{handbuch, ""}));
+
+    // A reader took it: no box (one would be answered here, and counted).
+    oeffner(0);
+    dialoge.Dann(Dialoge::Knopf("OK"));
+    Im<QToolButton>("SpeedButtonHandbuch")->click();
+    QTRY_COMPARE(zeilen().size(), 3);
+    QTest::qWait(300);
+    QVERIFY(!dialoge.AlleBeantwortet());
+    QCOMPARE(dialoge.gesehen.size(), 1);
+    qputenv("PATH", pfadVorher);
 }
 
 void TestAppWindows::haftungUndImpressum() {

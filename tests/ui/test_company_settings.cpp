@@ -31,7 +31,7 @@ class TestCompanySettings : public QObject {
     void negativerAbstandWirdAbgelehnt();
     void fehlendesLogoMeldetUndSchreibtTrotzdem();
     void logoWaehlenLadenUndSchreiben();
-    void abbrechenSchreibtNichts();
+    void abbrechenStelltDasAlteWiederHer();
 
   private:
     QLineEdit* Feld(const char* name) { return dialog_->findChild<QLineEdit*>(name); }
@@ -189,15 +189,42 @@ void TestCompanySettings::logoWaehlenLadenUndSchreiben() {
     QCOMPARE(zeilen[15], QByteArray("1\r"));
 }
 
-void TestCompanySettings::abbrechenSchreibtNichts() {
+// "&Abbrechen" (and Escape) bring back what the dialog opened with: the report prints what
+// `Firma.set` holds, and the next opening shows it again.
+void TestCompanySettings::abbrechenStelltDasAlteWiederHer() {
     QTest::keyClicks(Feld("edit_Bearbeiter"), "Weiss");
-    dialog_->findChild<QPushButton*>("Button2")->click();
+    Feld("edit_FaNameTop")->setText("12");
+    Dialoge dialoge;
+    dialoge.Dann(Dialoge::Knopf("OK"));  // no logo
+    Uebernehmen();
+    QVERIFY(dialoge.AlleBeantwortet());
     QVERIFY(!dialog_->isVisible());
-    QVERIFY(!QFile::exists(firmaSet_));
-    // The typed text stays for the print-out and shows again on the next opening.
-    QCOMPARE(daten_.edit_Bearbeiter, std::string("Weiss"));
-    dialog_->Oeffnen();
-    QCOMPARE(Feld("edit_Bearbeiter")->text(), QString("Weiss"));
+    const QByteArray geschrieben = Inhalt(firmaSet_);
+    const Firmendaten gespeichert = daten_;
+    logo_ = QImage(3, 3, QImage::Format_RGB32);
+
+    for (bool escape : {false, true}) {
+        dialog_->Oeffnen();
+        Feld("edit_Bearbeiter")->selectAll();
+        QTest::keyClicks(Feld("edit_Bearbeiter"), "Schwarz");
+        Feld("edit_FaNameTop")->selectAll();
+        QTest::keyClicks(Feld("edit_FaNameTop"), "40");
+        QTest::keyClicks(Feld("edit_Logo"), "/anderswo.png");
+        QCOMPARE(daten_.edit_Bearbeiter, std::string("Schwarz"));  // live while open
+        if (escape)
+            QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+        else
+            dialog_->findChild<QPushButton*>("Button2")->click();
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(daten_, gespeichert);
+        QCOMPARE(logo_.size(), QSize(3, 3));
+        QCOMPARE(Inhalt(firmaSet_), geschrieben);
+        dialog_->Oeffnen();
+        QCOMPARE(Feld("edit_Bearbeiter")->text(), QString("Weiss"));
+        QCOMPARE(Feld("edit_FaNameTop")->text(), QString("12"));
+        QCOMPARE(Feld("edit_Logo")->text(), QString());
+        dialog_->hide();
+    }
 }
 
 QTEST_MAIN(TestCompanySettings)

@@ -163,6 +163,46 @@ class TestConstructionDialog : public QObject {
         QCOMPARE(projekt->Fenster.Memo[1][1][1], std::string("24 cm  Kalksandstein (1800 kg/m³)"));
     }
 
+    // Every label and field shows its whole text, in every kind and result state, also with
+    // numbers as large as the fields take ("m´ = 1,000E+10 [kg/m²]").
+    void allTextsWhole() {
+        NeuerDialog();
+        dialog->Oeffnen(1, 1);
+        auto alleGanz = [this](const QString& wo) {
+            QCoreApplication::processEvents();  // the layout follows the new texts
+            for (QLabel* l : dialog->findChildren<QLabel*>()) {
+                if (!l->isVisible() || l->wordWrap() || l->text().isEmpty()) continue;
+                QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(wo + ": " + l->text()));
+            }
+            for (QLineEdit* e : dialog->findChildren<QLineEdit*>()) {
+                if (!e->isVisible()) continue;
+                const int frei = e->contentsRect().width() - 4 - e->textMargins().left() -
+                                 e->textMargins().right();
+                QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) <= frei,
+                         qPrintable(wo + ": " + e->text()));
+            }
+        };
+        for (int kind = 0; kind <= 5; ++kind) {
+            Waehlen("combo_Konstrukt", kind);
+            alleGanz(QString("Art %1").arg(kind));
+        }
+        Waehlen("combo_Konstrukt", 4);
+        Tippen("edit_d2", "36,5");
+        Tippen("edit_roh2", "500");
+        QCOMPARE(Label("lb_Rw"), QString("um -5.2 dB korrigiertes Direktschalldämm-Maß:"));
+        alleGanz("Abschlag");
+        Waehlen("combo_Konstrukt", 5);
+        Tippen("edit_d2", "999999");
+        Tippen("edit_roh2", "999999");
+        QVERIFY(Label("label_m").contains("E+"));
+        alleGanz("groß");
+        Foto(dialog.get(), "konstruktion_grosse_zahlen");
+        Tippen("edit_d2", "1");
+        Tippen("edit_roh2", "10");
+        QCOMPARE(Label("lb_Rw"), QString("Flächenmasse kleiner 80 kg/m² !!!"));
+        alleGanz("leicht");
+    }
+
     void referenceTable() {
         NeuerDialog();
         QWidget* tabelle = Teil<QWidget>("panel_Rohdichte");
@@ -277,6 +317,125 @@ class TestConstructionDialog : public QObject {
         QVERIFY(dialoge.AlleBeantwortet());
         QVERIFY(dialog->isVisible());
         QCOMPARE(projekt->Element[0][0], Bauteil{});
+    }
+
+    // Tab walks the rows: name, thickness and density of each layer in turn. Tab after a layer
+    // name used to land on the third layer's name, and the next digits overwrote it.
+    void tabFollowsTheRows() {
+        NeuerDialog();
+        dialog->Oeffnen(0, 0);
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        Waehlen("combo_Konstrukt", 2);
+        Tippen("edit_schichtName1", "Kalkputz");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "1,5");
+        QCOMPARE(Teil<QLineEdit>("edit_d1")->text(), QString("1,5"));
+        QCOMPARE(Teil<QLineEdit>("edit_schichtName3")->text(), QString("Putz"));
+
+        auto folge = [this](int kind) {
+            Waehlen("combo_Konstrukt", kind);
+            QStringList namen;
+            for (int i = 0; i < 14; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                namen << QApplication::focusWidget()->objectName();
+            }
+            return namen;
+        };
+        QCOMPARE(folge(2),
+                 (QStringList{"edit_schichtName1", "edit_d1", "edit_roh1", "edit_d2", "edit_roh2",
+                              "edit_schichtName3", "edit_d3", "edit_roh3", "btn_OK", "btn_ECS",
+                              "combo_Konstrukt", "edit_schichtName1", "edit_d1", "edit_roh1"}));
+        QCOMPARE(
+            folge(5),
+            (QStringList{"edit_schichtName1", "edit_d1", "edit_roh1", "edit_schichtName2",
+                         "edit_d2", "edit_roh2", "edit_schichtName3", "edit_d3", "edit_roh3",
+                         "btn_OK", "btn_ECS", "combo_Konstrukt", "edit_schichtName1", "edit_d1"}));
+        // Thick clay brick offers the unit type under the wall row, and the deduction the user
+        // value after it.
+        Waehlen("combo_Konstrukt", 3);
+        Tippen("edit_d2", "36,5");
+        Tippen("edit_roh2", "700");
+        Teil<QLineEdit>("edit_roh2")->setFocus();
+        QStringList namen;
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            namen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(namen, (QStringList{"rg_Zulassung1", "edit_schichtName3", "edit_d3", "edit_roh3",
+                                     "chk_RwUser", "btn_OK", "btn_ECS"}));
+        // Catalogue kinds: the lists row by row, never the names hidden behind them.
+        Waehlen("combo_Konstrukt", 1);
+        Teil<QComboBox>("combo_Konstrukt")->setFocus();
+        namen.clear();
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            namen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(namen, (QStringList{"combo_B1", "combo_B2a", "edit_d2", "combo_B3", "btn_OK"}));
+    }
+
+    // Reopening shows the element's own layer names, not the kind's default "Putz".
+    void reopeningKeepsTheLayerNames() {
+        NeuerDialog();
+        dialog->Oeffnen(1, 2);
+        Waehlen("combo_Konstrukt", 5);
+        Tippen("edit_schichtName1", "Kalkzementputz");
+        Tippen("edit_d1", "2");
+        Tippen("edit_roh1", "1800");
+        Tippen("edit_schichtName2", "Kalksandstein");
+        Tippen("edit_d2", "17,5");
+        Tippen("edit_roh2", "1800");
+        Tippen("edit_d3", "0");
+        Klicken("btn_OK");
+        QVERIFY(!dialog->isVisible());
+        dialog->Oeffnen(1, 2);
+        QCOMPARE(Teil<QLineEdit>("edit_schichtName1")->text(), QString("Kalkzementputz"));
+        QCOMPARE(Teil<QLineEdit>("edit_schichtName2")->text(), QString("Kalksandstein"));
+        QCOMPARE(Teil<QLineEdit>("edit_schichtName3")->text(), QString());  // no third layer
+        QCOMPARE(Label("label_m"), QString("m´ = 351,0 [kg/m²]"));          // 36 + 315
+        Klicken("btn_OK");
+        QCOMPARE(projekt->Element[1][2].SchichtName1, std::string("Kalkzementputz"));
+    }
+
+    // A ticked user value goes with a kind that has no deduction (cleared and hidden) and stays
+    // with aerated concrete, which keeps the box's state.
+    void switchingKindsWithTheUserValueTicked() {
+        NeuerDialog();
+        auto ziegelMitAnwenderwert = [this] {
+            Waehlen("combo_Konstrukt", 3);
+            Tippen("edit_d2", "36,5");
+            Tippen("edit_roh2", "700");
+            QTest::mouseClick(Teil<QCheckBox>("chk_RwUser"), Qt::LeftButton, {},
+                              QPoint(5, Teil<QCheckBox>("chk_RwUser")->height() / 2));
+            QVERIFY(Teil<QCheckBox>("chk_RwUser")->isChecked());
+            Tippen("edit_RwUser", "47");
+            QCOMPARE(Label("lb_Rw"), QString("Direktschalldämm-Maß (Anwendervorgabe):"));
+        };
+        dialog->Oeffnen(0, 0);
+        ziegelMitAnwenderwert();
+        Waehlen("combo_Konstrukt", 5);
+        QVERIFY(!Teil<QCheckBox>("chk_RwUser")->isVisible());
+        QVERIFY(!Teil<QCheckBox>("chk_RwUser")->isChecked());
+        Tippen("edit_roh2", "700");
+        QCOMPARE(Label("lb_Rw"), QString("Direktschalldämm-Maß nach Massekurve:"));
+        const QString massekurve = Label("label_Rw");
+        Klicken("btn_OK");
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(projekt->Element[0][0].RwUserAktiv, 0);
+        QCOMPARE(QString::fromStdString(
+                     "Rw = " + FormatFixed(projekt->Element[0][0].Rw, 4, 1, ',') + " [dB]"),
+                 massekurve);
+
+        dialog->Oeffnen(0, 0);
+        ziegelMitAnwenderwert();
+        Waehlen("combo_Konstrukt", 2);
+        QVERIFY(!Teil<QCheckBox>("chk_RwUser")->isVisible());  // no deduction for aerated concrete
+        QVERIFY(Teil<QCheckBox>("chk_RwUser")->isChecked());
+        Waehlen("combo_Konstrukt", 4);  // lightweight concrete clears it
+        QVERIFY(!Teil<QCheckBox>("chk_RwUser")->isChecked());
+        Tippen("edit_roh2", "500");
+        QCOMPARE(Label("lb_Rw"), QString("um -5.2 dB korrigiertes Direktschalldämm-Maß:"));
+        QVERIFY(!Teil<QLineEdit>("edit_RwUser")->isEnabled());
     }
 
     void cancelLeavesTheElement() {

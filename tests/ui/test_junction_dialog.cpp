@@ -241,6 +241,21 @@ class TestJunctionDialog : public QObject {
                          "gleichwertig."));
     }
 
+    // A click on the large picture chooses the rigid junction and leaves the focus on it; Enter
+    // then confirms the dialog as it does everywhere else in it.
+    void enterNachKlickAufDasGrosseBild() {
+        w->projekt().Stoss[2] = "KS_TrennungR1R2";
+        Oeffnen(2);
+        auto* gross = Teil<QFrame>("button_0_large");
+        QTest::mouseClick(Teil<QWidget>("img_button0b"), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(Hervorgehoben(), 0);
+        QCOMPARE(Dialog()->focusWidget(), gross);
+        QTest::keyClick(Dialog()->focusWidget(), Qt::Key_Return);
+        QVERIFY(!Dialog()->isVisible());
+        QCOMPARE(w->projekt().Stoss[2], std::string("KS_ohneTrennung"));
+        QCOMPARE(w->projekt().Gespeichert, std::uint8_t(0));
+    }
+
     void abbrechenLaesstAllesUnveraendert() {
         w->projekt().Stoss[3] = "LSa_TrennungTB";
         Berechnen(w->projekt());

@@ -255,6 +255,53 @@ class TestLiningDialog : public QObject {
         QCOMPARE(projekt->f0_VS[4][2], 0);
     }
 
+    // Every text of the dialog shows whole in each mode: the labels and units beside the fields,
+    // a frequency in exponent form, and a library name longer than its column (its tooltip).
+    void nichtsWirdAbgeschnitten() {
+        const std::string lang =
+            "Metallständerwand CW 75, zwei Lagen Gipskarton 12,5 mm, Mineralwolle 60 mm, "
+            "m' = 21 kg/m², s = 75 mm, mit elastischem Anschluss an Decke und Boden";
+        std::ofstream(ordner.filePath("VS_Wand.lib").toStdString(), std::ios::binary)
+            << Bibliothek_Text(kVSArtWand, {{"GK 12,5 auf CW 50", "77"}, {lang, "60"}});
+        auto alleGanz = [this](const char* wo) {
+            QCoreApplication::processEvents();  // the layout follows the new texts
+            for (QLabel* l : dialog->findChildren<QLabel*>()) {
+                if (!l->isVisible() || l->wordWrap() || l->text().isEmpty()) continue;
+                QVERIFY2(l->width() >= l->sizeHint().width(),
+                         qPrintable(QString(wo) + ": " + l->text()));
+            }
+            for (QLineEdit* e : dialog->findChildren<QLineEdit*>()) {
+                if (!e->isVisible()) continue;
+                const int frei = e->contentsRect().width() - 4 - e->textMargins().left() -
+                                 e->textMargins().right();
+                QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) <= frei,
+                         qPrintable(QString(wo) + ": " + e->text()));
+            }
+        };
+        Oeffnen("Button_TB_VS1");
+        alleGanz("Bibliothek");
+        Bildschirmfoto("lange_zeile");
+
+        Modus(1);
+        alleGanz("Hohlraum");
+        Klick(Dlg<QRadioButton>("RadioButton2"));
+        Tippen("edit_s", "1406300");
+        Tippen("edit_m", "0,01");
+        QCOMPARE(Dlg<QLineEdit>("edit_calcFres")->text(), QString("1,8974E+06"));
+        alleGanz("verbunden");
+        Bildschirmfoto("frequenz_exponent");
+        Modus(2);
+        Tippen("edit_VSsys", "kurz");
+        Tippen("edit_fres", "9999999");
+        alleGanz("direkt");
+
+        Modus(0);
+        auto* tabelle = Dlg<QTableWidget>("grid_fres");
+        QCOMPARE(tabelle->item(1, 0)->text(), QString::fromStdString(lang));
+        QCOMPARE(tabelle->item(1, 0)->toolTip(), QString::fromStdString(lang));
+        Klick(Dlg<QPushButton>("Button_ESC"));
+    }
+
     void direkt() {
         Haupt<QTabWidget>("PageControl")->setCurrentIndex(2);
         Klick(Haupt<QCheckBox>("chk_id_F2"));

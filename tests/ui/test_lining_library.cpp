@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -168,11 +169,15 @@ class TestLiningLibrary : public QObject {
         QCOMPARE(Spalte(0), (QStringList{"Wand ä", "W3", "Neu"}));
     }
 
-    void artWechselnBehaeltSperreUndVerwirftAenderungen() {
+    void artWechselnBehaeltSperreUndVerwirftAufWunsch() {
         dialog->Oeffnen(0, 1);
         Klick("btn_EditTab");
         ZelleTippen(0, 0, "verworfen");
+        Dialoge antworten;
+        antworten.Dann(Dialoge::Knopf("&Nein"));
         Klick("Button2");
+        QVERIFY(antworten.AlleBeantwortet());
+        QCOMPARE(Inhalt("VS_Wand.lib"), kKopf + "W1\r\n70\r\nW2\r\n80\r\nW3\r\n");
         QCOMPARE(projekt->VS_Art, kVSArtDecke);
         QCOMPARE(Teil<QLabel>("lb_DateiName")->text(), QString(" Dateiname: VS_Decke.lib"));
         QCOMPARE(Spalte(0), QStringList{"D1"});
@@ -188,6 +193,132 @@ class TestLiningLibrary : public QObject {
         Klick("Button_ESC");
         dialog->Oeffnen(0, 2);
         QCOMPARE(Spalte(0), QStringList{"D1"});
+    }
+
+    // Edits are not lost without a question when the table is left: another kind, "&Abbrechen",
+    // Escape, "&Übernehmen". "&Abbrechen" in the question keeps the user in the table.
+    void aenderungenWerdenErfragt() {
+        const QString frage = "Bestätigen|Änderungen an der Bibliothek speichern?";
+        const QByteArray wand = Inhalt("VS_Wand.lib"), decke = Inhalt("VS_Decke.lib");
+        dialog->Oeffnen(0, 1);
+        Klick("btn_EditTab");
+        ZelleTippen(1, 1, "81");
+        {
+            Dialoge antworten;
+            antworten.Dann(Dialoge::Knopf("&Abbrechen"));
+            Klick("Button2");
+            QVERIFY(antworten.AlleBeantwortet());
+            QCOMPARE(antworten.gesehen, QStringList{frage});
+        }
+        QCOMPARE(projekt->VS_Art, kVSArtWand);
+        QCOMPARE(Teil<QLabel>("lb_DateiName")->text(), QString(" Dateiname: VS_Wand.lib"));
+        QCOMPARE(Teil<QPushButton>("Button1")->palette().color(QPalette::ButtonText),
+                 QColor(Qt::red));
+        QCOMPARE(Spalte(1), (QStringList{"70", "81", ""}));
+        QCOMPARE(Inhalt("VS_Wand.lib"), wand);
+        {
+            Dialoge antworten;
+            antworten.Dann(Dialoge::Knopf("&Ja"));
+            Klick("Button2");
+            QVERIFY(antworten.AlleBeantwortet());
+        }
+        QCOMPARE(Inhalt("VS_Wand.lib"), kKopf + "W1\r\n70\r\nW2\r\n81\r\nW3\r\n\r\n");
+        QCOMPARE(Spalte(0), QStringList{"D1"});
+
+        // Closing: "&Abbrechen" stays, "&Nein" closes and drops the edit.
+        ZelleTippen(0, 0, "D2");
+        Dialoge antworten;
+        antworten.Dann(Dialoge::Knopf("&Abbrechen"));
+        Klick("Button_ESC");
+        QVERIFY(antworten.AlleBeantwortet());
+        QVERIFY(dialog->isVisible());
+        antworten.Dann(Dialoge::Knopf("&Nein"));
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        QVERIFY(antworten.AlleBeantwortet());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(Inhalt("VS_Decke.lib"), decke);
+
+        // "&Übernehmen" of an edited row, with the table locked again: saved, then applied.
+        dialog->Oeffnen(0, 1);
+        Klick("btn_EditTab");
+        ZelleTippen(0, 1, "45");
+        Klick("btn_EditTab");
+        antworten.Dann(Dialoge::Knopf("&Ja"));
+        Klick("Button_Enter");
+        QVERIFY(antworten.AlleBeantwortet());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(Inhalt("VS_Decke.lib"),
+                 QByteArray(Bibliothek_Text(kVSArtDecke, {{"D1", "45"}}).c_str()));
+        QCOMPARE(projekt->f0_VS[0][1], 45);
+        QCOMPARE(antworten.gesehen, (QStringList{frage, frage, frage}));
+
+        // Nothing to save: no question. An empty row added is no change.
+        dialog->Oeffnen(0, 1);
+        Klick("btn_EditTab");
+        Klick("btn_AddLine");
+        int fragen = 0;
+        QTimer wache;  // a question would be counted and left with "&Abbrechen"
+        connect(&wache, &QTimer::timeout, [&fragen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++fragen;
+                box->reject();
+            }
+        });
+        wache.start(20);
+        Klick("Button1");
+        Klick("Button_ESC");
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(fragen, 0);
+    }
+
+    // Odd but small files: other line ends load, empty lines make no rows, a line no name can be
+    // refuses the file with its number, and a refused file is never saved over.
+    void seltsameDateien() {
+        Schreiben("VS_Wand.lib", "k1\rk2\rk3\rk4\rMac\r70\rUnix\r80");
+        dialog->Oeffnen(0, 1);
+        QCOMPARE(Spalte(0), (QStringList{"Mac", "Unix"}));
+        QCOMPARE(Spalte(1), (QStringList{"70", "80"}));
+        Klick("Button_ESC");
+
+        Schreiben("VS_Wand.lib", kKopf + QByteArray(kMaxBibliotheksGroesse - kKopf.size(), '\n'));
+        dialog->Oeffnen(0, 1);
+        QCOMPARE(Tabelle()->rowCount(), 1);
+
+        const QByteArray langeZeile = kKopf + "A\r\n70\r\n" + QByteArray(1 << 20, 'x') + "\r\n";
+        Schreiben("VS_Wand.lib", langeZeile);
+        const QByteArray zuGross(kMaxBibliotheksGroesse + 1, 'x');
+        Schreiben("VS_Estrich.lib", zuGross);
+        const QString kopf = "Phonikon|Die Vorsatzschalen-Bibliothek kann nicht gelesen werden:\n";
+        Klick("btn_EditTab");  // unlocked before the switch
+        Dialoge antworten;
+        antworten.Dann(Dialoge::Knopf("OK"));
+        Klick("Button1");
+        QVERIFY(antworten.AlleBeantwortet());
+        QCOMPARE(antworten.gesehen.last(),
+                 kopf + Pfad("VS_Wand.lib") +
+                     "\nZeile 7 ist länger als 500 Zeichen; so lang ist keine Systembeschreibung.");
+        for (const char* name : {"btn_EditTab", "btn_AddLine", "btn_SaveTab"})
+            QVERIFY2(!Teil<QPushButton>(name)->isEnabled(), name);
+        QCOMPARE(Spalte(0), QStringList{""});
+
+        antworten.Dann(Dialoge::Knopf("OK"));
+        Klick("Button3");
+        QVERIFY(antworten.AlleBeantwortet());
+        QVERIFY(antworten.gesehen.last().startsWith(kopf + Pfad("VS_Estrich.lib") +
+                                                    "\nDie Datei ist zu groß"));
+        QVERIFY(!Teil<QPushButton>("btn_SaveTab")->isEnabled());
+        QCOMPARE(antworten.gesehen.size(), 2);
+
+        // A good file is a table again, unlocked as the user left it; leaving the refused
+        // tables asked nothing and wrote nothing.
+        Klick("Button2");
+        QCOMPARE(Spalte(0), QStringList{"D1"});
+        QVERIFY(Teil<QPushButton>("btn_SaveTab")->isEnabled());
+        Klick("Button_ESC");
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(antworten.gesehen.size(), 2);
+        QCOMPARE(Inhalt("VS_Wand.lib"), langeZeile);
+        QCOMPARE(Inhalt("VS_Estrich.lib"), zuGross);
     }
 
     void fehlendeDateiUeberDenOeffnenDialog() {
