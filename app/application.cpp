@@ -9,6 +9,7 @@
 #include "base/data_files.h"
 #include "mainwindow/main_window.h"
 #include "printout/company_settings_dialog.h"
+#include "printout/logo.h"
 #include "printout/print_preview.h"
 #include "variants/variant_window.h"
 
@@ -56,8 +57,9 @@ void Anwendung::Starten() {
     Form_Main_->show();
 }
 
-// Without a company file the settings keep their initial texts. A logo that no longer exists
-// is forgotten without a message.
+// Without a company file the settings keep their initial texts. A logo that cannot be read
+// today (a disk not mounted, a file being replaced) leaves the header without a logo for this
+// run, without a message; the path stays the user's setting.
 void Anwendung::FirmaLesen() {
     const std::string pfad = FirmaSet();
     if (!QFileInfo::exists(QFile::decodeName(pfad.c_str()))) return;
@@ -65,7 +67,7 @@ void Anwendung::FirmaLesen() {
         Fehler(QString::fromStdString(*fehler) + "\n" + QFile::decodeName(pfad.c_str()));
         return;
     }
-    if (!LogoLaden(firma_, logo_)) firma_.edit_Logo.clear();
+    logo_ = LogoLaden(firma_.edit_Logo).bild;
 }
 
 void Anwendung::DokumentOeffnen(const QString& dateiname) {

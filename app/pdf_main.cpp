@@ -18,6 +18,7 @@
 #include "calc/project_reset.h"
 #include "calc/sketch_scene.h"
 #include "printout/company_header.h"
+#include "printout/logo.h"
 #include "printout/report_pages.h"
 #include "projectfile/file_flows.h"
 
@@ -71,12 +72,12 @@ int Ausfuehren(const Auftrag& a) {
     const std::string firmaSet = "Firma.set";
     if (QFile::exists(QString::fromStdString(firmaSet)))
         if (auto fehler = phonikon::Firma_Lesen(firma, firmaSet)) return Fehler(firmaSet, *fehler);
-    QImage logo;
-    if (!firma.edit_Logo.empty() && !logo.load(QString::fromStdString(firma.edit_Logo)))
-        std::fprintf(stderr, "%s: Logo nicht lesbar, der Kopf bleibt ohne Logo\n",
-                     firma.edit_Logo.c_str());
+    const phonikon::Firmenlogo logo = phonikon::LogoLaden(firma.edit_Logo);
+    if (!logo.grund.isEmpty())
+        std::fprintf(stderr, "%s: Logo nicht lesbar (%s), der Kopf bleibt ohne Logo\n",
+                     firma.edit_Logo.c_str(), qPrintable(logo.grund));
 
-    auto bericht = phonikon::Druckbericht_Erstellen(p, firma, logo);
+    auto bericht = phonikon::Druckbericht_Erstellen(p, firma, logo.bild);
     if (auto* meldung = std::get_if<std::string>(&bericht)) return Fehler(a.projekt, *meldung);
     if (auto fehler =
             phonikon::Bericht_AlsPdf(QString::fromStdString(a.bericht),

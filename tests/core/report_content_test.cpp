@@ -19,7 +19,7 @@ const Bericht& Erstellt(const std::variant<Bericht, std::string>& ergebnis) {
 std::string Text(const Berichtsseite& seite, const std::string& name) {
     const Berichtstext* t = seite.Text(name);
     EXPECT_NE(t, nullptr) << name;
-    return t ? t->text : std::string();
+    return t ? t->Ganz() : std::string();
 }
 
 int Oben(const Berichtsseite& seite, const std::string& name) {
@@ -83,7 +83,8 @@ TEST_F(Berichtsinhalt, KopfbandSetztLogoUndFirmennameNachDenAbstaenden) {
         ASSERT_NE(logo, nullptr);
         EXPECT_EQ(logo->x, 172);
         EXPECT_EQ(logo->y, 0);
-        EXPECT_EQ(logo->breite, 582);
+        EXPECT_EQ(logo->breite, 718 - 172);  // the box ends at the edge of the printable area
+        EXPECT_EQ(logo->hoehe, 89);
         const Berichtstext* name = seite->Text("QRLabel_Fa");
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->text, "Bau & Schall GmbH");

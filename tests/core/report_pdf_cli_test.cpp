@@ -118,7 +118,7 @@ TEST_F(PdfBefehl, ZweiSeitenMitFirmenkopfLogoUndEingebettetenSchriften) {
         << schriften;
     // The only pictures are the logo, once per page: sketch and junctions are vectors.
     const std::string bilder = Ausfuehren("pdfimages -list '" + pdf + "'").ausgabe;
-    EXPECT_EQ(Anzahl(bilder, " image "), 2u) << bilder;
+    EXPECT_EQ(Anzahl(bilder, "\n"), 2u + 2u) << bilder;  // two heading lines, two pictures
     EXPECT_EQ(Anzahl(bilder, "    60    24 "), 2u) << bilder;
 }
 
