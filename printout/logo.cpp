@@ -66,6 +66,7 @@ Firmenlogo LogoLaden(const std::string& pfad) {
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer);
     const QSize eigen = leser.size();
+    const QByteArray format = leser.format();  // forgotten by the reader once it has read
     const QString keinBild = "Die Datei ist kein lesbares Bild (bmp, jpg, png)";
     if (!eigen.isValid() || eigen.isEmpty()) return Ohne(Stand::Unbrauchbar, keinBild);
     if (qint64(eigen.width()) * eigen.height() > kHoechstensPixel)
@@ -98,7 +99,7 @@ Firmenlogo LogoLaden(const std::string& pfad) {
         bild = bild.scaled(gelesen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     bild.setDevicePixelRatio(bild.width() / imKopf.width());
-    bild.setText(kQuellformat, QString::fromLatin1(leser.format()));
+    bild.setText(kQuellformat, QString::fromLatin1(format));
     Firmenlogo l;
     l.stand = Stand::Geladen;
     l.bild = std::move(bild);

@@ -1,9 +1,8 @@
-// A second calculation example whose masses and room depths all differ, so that the ratios of
-// the junction formulas are no longer 1; every value worked out from the formulas by hand.
+// The second calculation example (test::Ungleich): every value worked out from the formulas by
+// hand.
 #include <gtest/gtest.h>
 
 #include "calc/calculation.h"
-#include "calc/project_reset.h"
 #include "worked_example.h"
 
 namespace phonikon {
@@ -13,42 +12,8 @@ double D(long double x) {
     return static_cast<double>(x);
 }
 
-// S = 12 m², room depths 5 m and 3.5 m, separating element 350 kg/m² with Rw 54 dB,
-// V1 = 60 m³, V2 = 45 m³, no linings. Flanks (m1, m2 [kg/m²]; Rw1, Rw2 [dB]; l [m]; junction):
-//   1: 300, 500; 48, 56; 4; T junction          x = 2·350/800 = 0.875
-//   2: 200, 500; 46, 57; 3; T, separating element decoupled   x = m1/m2 = 0.4
-//   3: 150, 120; 44, 41; 4; cross junction      x = 2·350/270 = 2.593
-//   4: 300,  90; 50, 40; 3; cross, room-1 flank decoupled     x = m2/mTB = 0.2571
-Projekt Ungleich() {
-    Projekt p;
-    Projekt_Zuruecksetzen(p);
-    test::SetzeElement(p, 0, 0, 350, 54);
-    const struct {
-        long double m1, m2, rw1, rw2;
-        const char *l, *stoss;
-    } flanken[] = {{300, 500, 48, 56, "4", "TS_ohneTrennung"},
-                   {200, 500, 46, 57, "3", "TS_TrennungTB"},
-                   {150, 120, 44, 41, "4", "KS_ohneTrennung"},
-                   {300, 90, 50, 40, "3", "KS_TrennungR1"}};
-    for (int i = 1; i <= 4; ++i) {
-        const auto& f = flanken[i - 1];
-        test::SetzeElement(p, i, 1, f.m1, f.rw1);
-        test::SetzeElement(p, i, 2, f.m2, f.rw2);
-        p.Fenster.edit_LF[i] = f.l;
-        p.Stoss[i] = f.stoss;
-        p.IdentischF[i] = 0;
-    }
-    p.Fenster.edit_A = "12";
-    p.Fenster.edit_L1 = "5";
-    p.Fenster.edit_L2 = "3,5";
-    p.Fenster.edit_Vol1 = "60";
-    p.Fenster.edit_Vol2 = "45";
-    Berechnen(p);
-    return p;
-}
-
 TEST(CalculationUnequal, EveryJunctionAndPathValue) {
-    const Projekt p = Ungleich();
+    const Projekt p = test::Ungleich();
     ASSERT_EQ(p.EingabenVollstaendig, 1);
     // K after the geometric minimum, Ff / Fd / Df. Flank 1: Kij_3(0.875) = 4.9015, Kij_4 = 4.7192.
     // Flank 2: Kij_6(0.4) = -4.2082 lies below 10·lg(3·(1/15 + 1/10.5)) = -3.1362 and is raised.
@@ -86,7 +51,7 @@ TEST(CalculationUnequal, EveryJunctionAndPathValue) {
 }
 
 TEST(CalculationUnequal, MassLimitOnTheSeparatingElement) {
-    Projekt p = Ungleich();
+    Projekt p = test::Ungleich();
     p.Element[0][0].mFlaeche = 80;
     Berechnen(p);
     EXPECT_EQ(p.EingabenVollstaendig, 1);
@@ -112,7 +77,7 @@ TEST(CalculationUnequal, InputsAndResultsBeyondTheDoubleRange) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        Projekt p = Ungleich();
+        Projekt p = test::Ungleich();
         fall.setzen(p);
         Berechnen(p);
         EXPECT_EQ(p.EingabenVollstaendig, 0);
@@ -124,7 +89,7 @@ TEST(CalculationUnequal, InputsAndResultsBeyondTheDoubleRange) {
         EXPECT_TRUE(p.Fenster.panel_errorMsg_sichtbar);
     }
     // The largest double still counts.
-    Projekt p = Ungleich();
+    Projekt p = test::Ungleich();
     p.Element[3][2].mFlaeche = 1.7e308L;
     Berechnen(p);
     EXPECT_EQ(p.EingabenVollstaendig, 1);
