@@ -1,6 +1,8 @@
 #include "printout/logo.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
@@ -51,14 +53,14 @@ Firmenlogo LogoLaden(const std::string& pfad) {
     using Stand = Firmenlogo::Stand;
     if (Leer(pfad)) return {};
 
+    if (!QFileInfo::exists(QFile::decodeName(pfad.c_str())))
+        return Ohne(Stand::Fehlt, "Datei nicht gefunden");
     // Read through the plumbing that refuses anything but a regular file before reading from
     // it: a named pipe would block the picture reader for good.
     std::string bytes;
-    const std::string zuGross = "Die Datei ist größer als 256 MB";
-    if (auto fehler = DateiEinlesen(pfad, kHoechstensBytes, zuGross, bytes)) {
-        const bool fehlt = *fehler == "Datei nicht gefunden" || *fehler == "Ungültiger Dateiname";
-        return Ohne(fehlt ? Stand::Fehlt : Stand::Unbrauchbar, QString::fromStdString(*fehler));
-    }
+    if (auto fehler =
+            DateiEinlesen(pfad, kHoechstensBytes, "Die Datei ist größer als 256 MB", bytes))
+        return Ohne(Stand::Unbrauchbar, QString::fromStdString(*fehler));
 
     const QByteArray daten = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer puffer;

@@ -71,6 +71,7 @@ void FormelZeichnen(QPainter& maler, const QRectF& box, const QFont& schrift,
     const QString zeichen = QString::fromStdString(t.text);
     const QString index = QString::fromStdString(t.index);
     const double grundlinie = box.top() + mass.ascent();
+    const double tiefer = 0.2 * t.punkt * 96.0 / 72.0;  // the font size in report pixels
     QString ohneStrich = zeichen;
     while (ohneStrich.endsWith('\'')) ohneStrich.chop(1);
 
@@ -78,7 +79,7 @@ void FormelZeichnen(QPainter& maler, const QRectF& box, const QFont& schrift,
     maler.drawText(QPointF(box.left(), grundlinie), zeichen);
     const double indexLinks = box.left() + mass.horizontalAdvance(ohneStrich);
     maler.setFont(klein);
-    maler.drawText(QPointF(indexLinks, grundlinie + 0.2 * mass.height() / 1.15), index);
+    maler.drawText(QPointF(indexLinks, grundlinie + tiefer), index);
     const double weiter = std::max(box.left() + mass.horizontalAdvance(zeichen),
                                    indexLinks + kleinMass.horizontalAdvance(index));
     if (!t.danach.empty()) {
@@ -124,12 +125,13 @@ void TextZeichnen(QPainter& maler, const Berichtstext& t) {
     const QString text = QString::fromStdString(t.text);
     if (t.umbruch) return UmbruchZeichnen(maler, box, schrift, text);
 
-    // One line: smaller while it does not fit and may get smaller, then shortened before its
-    // kept end.
+    // One line: smaller in half points while it does not fit and may get smaller, then
+    // shortened before its kept end.
     const QString ende = QString::fromStdString(t.ende);
-    for (double punkt = t.punkt - 0.5;
-         punkt >= t.kleinstPunkt && t.kleinstPunkt > 0 &&
-         QFontMetricsF(schrift, maler.device()).horizontalAdvance(text + ende) > box.width();
+    auto passt = [&] {
+        return QFontMetricsF(schrift, maler.device()).horizontalAdvance(text + ende) <= box.width();
+    };
+    for (double punkt = t.punkt - 0.5; t.kleinstPunkt > 0 && punkt >= t.kleinstPunkt && !passt();
          punkt -= 0.5)
         schrift = Schrift(maler, punkt, t.fett, t.unterstrichen);
     const QFontMetricsF mass(schrift, maler.device());
