@@ -93,7 +93,7 @@ Firmenlogo LogoLaden(const std::string& pfad) {
     // Readers that scale while decoding (JPEG, PNG) stay within the usual limit; the others
     // decode the whole picture first, and may for a picture that passed the pixel bound above.
     const qint64 vollMegabyte = qint64(eigen.width()) * eigen.height() * 4 / (1 << 20) + 1;
-    const bool ganz = gelesen != eigen && !leser.supportsOption(QImageIOHandler::ScaledSize);
+    const bool ganz = gelesen == eigen || !leser.supportsOption(QImageIOHandler::ScaledSize);
     Speichergrenze grenze(ganz ? int(vollMegabyte) : 0);
     QImage bild = leser.read();
     if (bild.isNull()) return Ohne(Stand::Unbrauchbar, keinBild);

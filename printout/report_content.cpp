@@ -62,11 +62,12 @@ class Seitenbau {
         s_.texte.push_back(std::move(t));
         return s_.texte.back();
     }
-    // A user's text that may be long: set smaller down to 7 points, then shortened.
+    // A user's text that may be long: set up to two points smaller, not below 7 points, so that
+    // headings stay headings, then shortened.
     Berichtstext& Name(std::string name, int x, int y, int breite, std::string text,
                        double punkt = 8, bool fett = false) {
         auto& t = Text(std::move(name), x, y, breite, std::move(text), punkt, fett);
-        t.kleinstPunkt = std::min(punkt, 7.0);
+        t.kleinstPunkt = std::min(punkt, std::max(7.0, punkt - 2));
         return t;
     }
     // The text of a lining slot, "description / f = 60Hz": shortened, the frequency stays.

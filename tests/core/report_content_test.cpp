@@ -348,8 +348,9 @@ TEST_F(Berichtsinhalt, JederTextHatSeinenEigenenKasten) {
             }
         }
     }
-    // Long texts get smaller at most down to 7 points before they are shortened.
-    EXPECT_EQ(b.rechenblatt.Text("QRLabel_F1")->kleinstPunkt, 7);
+    // Long texts get smaller by at most two points, not below 7, before they are shortened.
+    EXPECT_EQ(b.rechenblatt.Text("QRLabel_F1")->kleinstPunkt, 8);
+    EXPECT_EQ(b.rechenblatt.Text("QRLabel_BT0_F1_1")->kleinstPunkt, 7);
     EXPECT_EQ(b.rechenblatt.Text("QRLabel_VS_F1_2")->ende, " / f = 63Hz");
 }
 
