@@ -10,6 +10,7 @@
 #include "base/message_boxes.h"
 #include "mainwindow/main_window.h"
 #include "printout/company_settings_dialog.h"
+#include "printout/logo.h"
 #include "printout/print_preview.h"
 #include "projectfile/file_flows.h"
 #include "variants/variant_window.h"
@@ -85,8 +86,9 @@ void Anwendung::ProjektOeffnen(const QString& datei) {
 }
 
 // Without a company file the settings keep their initial texts; of a partly invalid one they
-// take what is valid, and the box names the rest. A logo that no longer exists is forgotten
-// without a message.
+// take what is valid, and the box names the rest. A logo that cannot be read today (a disk not
+// mounted, a file being replaced) leaves the header without a logo for this run, without a
+// message; the path stays the user's setting.
 void Anwendung::FirmaLesen() {
     const std::string pfad = FirmaSet();
     if (!QFileInfo::exists(QFile::decodeName(pfad.c_str()))) return;
@@ -100,7 +102,7 @@ void Anwendung::FirmaLesen() {
         for (const std::string& warnung : warnungen) text += "\n" + QString::fromStdString(warnung);
         Fehler(text);
     }
-    if (!LogoLaden(firma_, logo_)) firma_.edit_Logo.clear();
+    logo_ = LogoLaden(firma_.edit_Logo).bild;
 }
 
 void Anwendung::DokumentOeffnen(const QString& dateiname) {

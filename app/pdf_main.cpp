@@ -26,6 +26,7 @@
 #include "base/disk_file.h"
 #include "calc/project_reset.h"
 #include "printout/company_header.h"
+#include "printout/logo.h"
 #include "printout/report_pages.h"
 #include "projectfile/file_flows.h"
 
@@ -142,12 +143,12 @@ int Ausfuehren(const Auftrag& a) {
     if (geoeffnet.rechenfehler) return Fehler(a.projekt, *geoeffnet.rechenfehler);
     phonikon::NachweisvorgabeAnwenden(a.nachweis, p);
 
-    QImage logo;
-    if (!firma.edit_Logo.empty() && !logo.load(QString::fromStdString(firma.edit_Logo)))
-        std::fprintf(stderr, "%s: Logo nicht lesbar, der Kopf bleibt ohne Logo\n",
-                     firma.edit_Logo.c_str());
+    const phonikon::Firmenlogo logo = phonikon::LogoLaden(firma.edit_Logo);
+    if (!logo.grund.isEmpty())
+        std::fprintf(stderr, "%s: Logo nicht lesbar (%s), der Kopf bleibt ohne Logo\n",
+                     firma.edit_Logo.c_str(), qPrintable(logo.grund));
 
-    auto bericht = phonikon::Druckbericht_Erstellen(p, firma, logo);
+    auto bericht = phonikon::Druckbericht_Erstellen(p, firma, logo.bild);
     if (auto* meldung = std::get_if<std::string>(&bericht)) return Fehler(a.projekt, *meldung);
     const QByteArray pdf =
         phonikon::Bericht_PdfDaten(std::get<phonikon::Druckbericht>(bericht), a.mitDeckblatt);

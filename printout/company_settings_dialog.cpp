@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "base/message_boxes.h"
+#include "printout/logo.h"
 
 namespace phonikon {
 namespace {
@@ -33,13 +34,6 @@ QString Text(const std::string& s) {
 }
 
 }  // namespace
-
-bool LogoLaden(const Firmendaten& daten, QImage& logo) {
-    const QString pfad = QFile::decodeName(daten.edit_Logo.c_str());
-    logo = QImage();
-    if (pfad.isEmpty() || !QFileInfo(pfad).isFile()) return false;
-    return logo.load(pfad);
-}
 
 QString HeutigesDatum() {
     const QDate heute = QDate::currentDate();
@@ -203,8 +197,12 @@ void TForm_FaSet::Button_Save_FaDatClick() {
         Information(Text(*meldung));
         return;
     }
-    if (!LogoLaden(daten_, logo_))
-        Information("Kein Logo definiert oder\nfalscher Logo- bzw. Pfadname.");
+    const Firmenlogo logo = LogoLaden(daten_.edit_Logo);
+    logo_ = logo.bild;
+    if (logo.stand != Firmenlogo::Stand::Geladen)
+        Information(
+            "Kein Logo definiert oder\nfalscher Logo- bzw. Pfadname." +
+            (logo.stand == Firmenlogo::Stand::Unbrauchbar ? "\n\n" + logo.grund + "." : QString()));
     if (const auto fehler = Firma_Schreiben(daten_, firmaSet_)) {
         Fehlermeldung(this, Text(*fehler) + "\n" + QFile::decodeName(firmaSet_.c_str()));
         return;

@@ -50,10 +50,6 @@ class TForm_FaSet : public QDialog {
     QLineEdit *edit_Date_ = nullptr, *edit_Logo_ = nullptr;
 };
 
-// Loads the logo picture named in `daten` into `logo`; false (and an empty logo) when the file is
-// missing or no picture.
-bool LogoLaden(const Firmendaten& daten, QImage& logo);
-
 // Today's date as the date field shows it after a double click: "9. 12. 2026".
 QString HeutigesDatum();
 

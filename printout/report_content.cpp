@@ -1,6 +1,7 @@
 #include "printout/report_content.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/number_text.h"
 #include "calc/junction_codes.h"
@@ -13,12 +14,16 @@ constexpr int kRechenblattOben = kKopfHoehe;
 constexpr int kDeckblattOben = kKopfHoehe;
 constexpr std::array<int, 5> kFlankenOben{0, 407, 518, 629, 740};
 
+// Right edges: texts beside the sketch end before it; every other text ends inside the area.
+constexpr int kVorSkizze = 349;
+constexpr int kRechterRand = 713;
+constexpr int kKopfLinie = 92;  // the rule under the page header
+
+// The columns of a flank block: a side's texts end before the next vertical line.
+constexpr int kSeitenBreite = 239;
+
 std::string Zeile(const std::vector<std::string>& memo, size_t n) {
     return n < memo.size() ? memo[n] : std::string();
-}
-
-std::string Vorsatz(const std::string& text) {
-    return text.empty() ? "keine Vorsatzschale" : text;
 }
 
 // The mortar note of masonry built from the program's own bricks; empty for any other kind.
@@ -28,13 +33,23 @@ std::string Moertelhinweis(const Bauteil& b) {
                           : "(Brevon-Mauerwerk / Normalmörtel)";
 }
 
+std::string Seitenzahl(int seite, int seiten) {
+    return "Phonikon  –  Seite " + std::to_string(seite) + " von " + std::to_string(seiten);
+}
+
+// A distance of the company settings as a position in the header band, whatever its size.
+int ImKopf(long long abstand, long long zusatz, long long hoechstens) {
+    return static_cast<int>(std::clamp(abstand + zusatz, zusatz, std::max(zusatz, hoechstens)));
+}
+
 // Adds items to one page, with positions relative to the top of the band that holds them.
 class Seitenbau {
   public:
     Seitenbau(Berichtsseite& seite, int bandOben) : s_(seite), oben_(bandOben) {}
 
-    Berichtstext& Text(std::string name, int x, int y, std::string text, double punkt = 8,
-                       bool fett = false) {
+    // A single line in a box `breite` wide and one line high.
+    Berichtstext& Text(std::string name, int x, int y, int breite, std::string text,
+                       double punkt = 8, bool fett = false) {
         Berichtstext t;
         t.name = std::move(name);
         t.x = x;
@@ -42,15 +57,38 @@ class Seitenbau {
         t.text = std::move(text);
         t.punkt = punkt;
         t.fett = fett;
+        t.breite = breite;
+        t.hoehe = Zeilenhoehe(punkt);
         s_.texte.push_back(std::move(t));
         return s_.texte.back();
     }
-    // A symbol with its subscript ("R" with "w"): the subscript sits lower and smaller.
-    void Index(const std::string& name, int x, int y, const std::string& zeichen,
-               const std::string& index, bool fett = false, double punkt = 8) {
-        Text(name, x, y, zeichen, punkt, fett);
-        Text(name + "_Index", x + (punkt > 8 ? 9 : 8), y + (punkt > 8 ? 6 : 5), index, punkt * 0.75,
-             fett);
+    // A user's text that may be long: set up to two points smaller, not below 7 points, so that
+    // headings stay headings, then shortened.
+    Berichtstext& Name(std::string name, int x, int y, int breite, std::string text,
+                       double punkt = 8, bool fett = false) {
+        auto& t = Text(std::move(name), x, y, breite, std::move(text), punkt, fett);
+        t.kleinstPunkt = std::min(punkt, std::max(7.0, punkt - 2));
+        return t;
+    }
+    // The text of a lining slot, "description / f = 60Hz": shortened, the frequency stays.
+    Berichtstext& Vorsatz(std::string name, int x, int y, int breite, const std::string& text) {
+        auto& t = Name(std::move(name), x, y, breite, text.empty() ? "keine Vorsatzschale" : text);
+        const auto frequenz = t.text.rfind(" / f = ");
+        if (frequenz != std::string::npos) {
+            t.ende = t.text.substr(frequenz);
+            t.text.erase(frequenz);
+        }
+        return t;
+    }
+    // A symbol with its subscript ("R" with "w"), and what follows it on the line.
+    Berichtstext& Formel(std::string name, int x, int y, int breite, std::string zeichen,
+                         std::string index, std::string danach = {}, double punkt = 8,
+                         bool fett = false) {
+        auto& t = Text(std::move(name), x, y, breite, std::move(zeichen), punkt, fett);
+        t.index = std::move(index);
+        t.danach = std::move(danach);
+        t.hoehe += 2;  // the subscript reaches below the line
+        return t;
     }
     void Form(Berichtsform::Art art, int x, int y, int breite, int hoehe) {
         s_.formen.push_back({art, x, oben_ + y, breite, hoehe});
@@ -93,63 +131,71 @@ class Berichtsbau {
         return f_.edit_Variante.empty() ? std::string() : "Variante: " + f_.edit_Variante;
     }
 
+    // Logo and company name where the settings put them, kept inside the page and above the
+    // header's rule however large the distances are.
     void Kopf(Berichtsseite& seite) {
         Seitenbau s(seite, 0);
         s.Bild(Berichtsbild::Art::Emblem, "QRImage2", 41, 2, 89, 89);
-        s.Bild(Berichtsbild::Art::Logo, "QRImage_Logo", abstand_.logoLinks + 160, abstand_.logoOben,
-               582, 89);
-        s.Text("QRLabel_Fa", abstand_.nameLinks + 160, abstand_.nameOben, firma_.edit_Fa, 12, true);
-        s.Form(Berichtsform::Art::Linie, 40, 92, 660, 0);
+        const int logoX = ImKopf(abstand_.logoLinks, 160, kRechterRand);
+        const int logoY = ImKopf(abstand_.logoOben, 0, kKopfLinie);
+        s.Bild(Berichtsbild::Art::Logo, "QRImage_Logo", logoX, logoY,
+               std::min(kLogoBreite, int(kBerichtBreite) - logoX),
+               std::min(kLogoHoehe, kKopfLinie - logoY));
+        const int nameHoehe = Zeilenhoehe(12);
+        const int nameX = ImKopf(abstand_.nameLinks, 160, kRechterRand);
+        const int nameY = ImKopf(abstand_.nameOben, 0, kKopfLinie - nameHoehe);
+        s.Name("QRLabel_Fa", nameX, nameY, int(kBerichtBreite) - nameX, firma_.edit_Fa, 12, true);
+        s.Form(Berichtsform::Art::Linie, 40, kKopfLinie, 660, 0);
     }
 
     void Fuss(Berichtsseite& seite, int nummer) {
         Seitenbau s(seite, kFussOben);
         s.Form(Berichtsform::Art::Linie, 40, -2, 670, 0);
-        auto& t = s.Text("QRLabel27", 472, 14,
-                         "Phonikon  –  Seite " + std::to_string(nummer) + " von 2", 7);
-        t.breite = 238;
+        auto& t = s.Text("QRLabel27", 472, 14, 238, Seitenzahl(nummer, 2), 7);
         t.hoehe = 15;
         t.rechtsbuendig = true;
     }
 
     void Deckblatt(Berichtsseite& seite) {
         Seitenbau s(seite, kDeckblattOben);
-        s.Text("QRLabel_Firma", 524, 5, firma_.edit_Fa);
-        s.Text("QRLabel_Str", 524, 21, firma_.edit_Str);
-        s.Text("QRLabel_Ort", 524, 37, firma_.edit_PLZ + " " + firma_.edit_Ort);
-        s.Text("QRLabel_Internet", 524, 53, firma_.edit_www);
-        s.Text("QRLabel_Bearbeiter", 524, 77, "Bearbeiter: " + firma_.edit_Bearbeiter);
-        s.Text("QRLabel_Tel", 524, 93, "Tel. : " + firma_.edit_Tel);
-        s.Text("QRLabel_Fax", 524, 109, "Fax. : " + firma_.edit_Fax);
-        s.Text("QRLabel_email", 524, 125, "email: " + firma_.edit_Mail);
+        const int adresse = kRechterRand - 524;
+        s.Name("QRLabel_Firma", 524, 5, adresse, firma_.edit_Fa);
+        s.Name("QRLabel_Str", 524, 21, adresse, firma_.edit_Str);
+        s.Name("QRLabel_Ort", 524, 37, adresse, firma_.edit_PLZ + " " + firma_.edit_Ort);
+        s.Name("QRLabel_Internet", 524, 53, adresse, firma_.edit_www);
+        s.Name("QRLabel_Bearbeiter", 524, 77, adresse, "Bearbeiter: " + firma_.edit_Bearbeiter);
+        s.Name("QRLabel_Tel", 524, 93, adresse, "Tel. : " + firma_.edit_Tel);
+        s.Name("QRLabel_Fax", 524, 109, adresse, "Fax. : " + firma_.edit_Fax);
+        s.Name("QRLabel_email", 524, 125, adresse, "email: " + firma_.edit_Mail);
 
-        s.Text("QRLabel1", 60, 214, "SCHALLTECHNISCHE UNTERSUCHUNG", 12, true);
-        s.Text("QRLabel13", 60, 246, "PROJEKT:", 12, true);
-        auto& projekt = s.Text("QRLabel_Project", 60, 267, f_.edit_Projekt, 12, true);
-        projekt.breite = 605;
+        const int breit = kRechterRand - 60;
+        s.Text("QRLabel1", 60, 214, breit, "SCHALLTECHNISCHE UNTERSUCHUNG", 12, true);
+        s.Text("QRLabel13", 60, 246, breit, "PROJEKT:", 12, true);
+        auto& projekt = s.Text("QRLabel_Project", 60, 267, 605, f_.edit_Projekt, 12, true);
         projekt.hoehe = 95;
         projekt.umbruch = true;
-        s.Text("QRLabel_ProStr", 60, 369, f_.edit_Str, 12, true);
-        s.Text("QRLabel_ProOrt", 60, 393, f_.edit_PLZ + " " + f_.edit_Ort, 12, true);
+        s.Name("QRLabel_ProStr", 60, 369, breit, f_.edit_Str, 12, true);
+        s.Name("QRLabel_ProOrt", 60, 393, breit, f_.edit_PLZ + " " + f_.edit_Ort, 12, true);
 
-        s.Text("QRLabel2", 60, 507, "Berechnung der Luftschalldämmung zwischen den Räumen", 10,
-               true);
-        s.Text("QRLabel_Raum", 60, 531, Raeume(), 10, true);
-        s.Text("QRLabel3", 60, 555, "nach DIN EN 12354-1", 10, true);
-        s.Text("lb_Variant1", 60, 579, Variante(), 10, true);
+        s.Text("QRLabel2", 60, 507, breit, "Berechnung der Luftschalldämmung zwischen den Räumen",
+               10, true);
+        s.Name("QRLabel_Raum", 60, 531, breit, Raeume(), 10, true);
+        s.Text("QRLabel3", 60, 555, breit, "nach DIN EN 12354-1", 10, true);
+        s.Name("lb_Variant1", 60, 579, breit, Variante(), 10, true);
 
-        s.Text("QRLabel_OrtDate", 60, 744,
+        s.Name("QRLabel_OrtDate", 60, 744, breit,
                "Aufgestellt: " + firma_.edit_Ort + ", den " + firma_.edit_Date, 10);
-        s.Text("QRLabel4", 60, 776, "Bearbeiter:", 10);
-        s.Text("QRLabel_Name", 60, 848, firma_.edit_Bearbeiter, 10);
+        s.Text("QRLabel4", 60, 776, breit, "Bearbeiter:", 10);
+        s.Name("QRLabel_Name", 60, 848, breit, firma_.edit_Bearbeiter, 10);
     }
 
     void Rechenblattkopf(Berichtsseite& seite) {
         Seitenbau s(seite, kRechenblattOben);
-        s.Text("lb_Projekt", 43, 4, "PROJEKT: " + f_.edit_Projekt, 11, true);
-        s.Text("QRLabel9", 43, 28, "Berechnung der Luftschalldämmung zwischen:", 10, true);
-        s.Text("lb_Titel", 43, 46, Raeume(), 10, true);
-        s.Text("lb_Variant2", 43, 65, Variante(), 8, true).farbe = kBlau;
+        const int breit = kVorSkizze - 43;
+        s.Name("lb_Projekt", 43, 4, breit, "PROJEKT: " + f_.edit_Projekt, 11, true);
+        s.Text("QRLabel9", 43, 28, breit, "Berechnung der Luftschalldämmung zwischen:", 10, true);
+        s.Name("lb_Titel", 43, 46, breit, Raeume(), 10, true);
+        s.Name("lb_Variant2", 43, 65, breit, Variante(), 8, true).farbe = kBlau;
         s.Bild(Berichtsbild::Art::Skizze, "QRImage_Grafik", 353, 16, 360, 357);
     }
 
@@ -157,36 +203,39 @@ class Berichtsbau {
         Seitenbau s(seite, kRechenblattOben);
         const Bauteil& tb = p_.Element[0][0];
         const auto& memo = f_.Memo[0][0];
-        s.Text("lb_TB", 54, 91, "Trennbauteil:", 10, true).unterstrichen = true;
-        s.Text("lb_BezTB", 164, 93,
+        const int links = 160 - 54, rechts = kVorSkizze - 164;
+        s.Text("lb_TB", 54, 91, links, "Trennbauteil:", 10, true).unterstrichen = true;
+        s.Name("lb_BezTB", 164, 93, rechts,
                f_.edit_TB == kStandardTrennbauteilName ? std::string() : f_.edit_TB);
-        s.Text("QRLabel5", 54, 113, "Bauteilaufbau:");
-        s.Text("QRLabel_TB0", 164, 113, Zeile(memo, 0));
-        s.Text("QRLabel_TB1", 164, 134, Zeile(memo, 1));
+        s.Text("QRLabel5", 54, 113, links, "Bauteilaufbau:");
+        s.Name("QRLabel_TB0", 164, 113, rechts, Zeile(memo, 0));
+        s.Name("QRLabel_TB1", 164, 134, rechts, Zeile(memo, 1));
         const std::string moertel = Moertelhinweis(tb);
-        s.Text("QRLabel_TB_Moertel", 164, 152, moertel);
-        s.Text("QRLabel_TB2", 164, moertel.empty() ? 152 : 171, Zeile(memo, 2));
+        s.Text("QRLabel_TB_Moertel", 164, 152, rechts, moertel);
+        s.Name("QRLabel_TB2", 164, moertel.empty() ? 152 : 171, rechts, Zeile(memo, 2));
 
-        s.Text("QRLabel39", 54, 197, "Fläche:");
-        s.Text("QRLabel_ATB", 164, 197, f_.edit_A + " [m²]");
-        s.Text("QRLabel6", 54, 214, "Flächenmasse m':");
-        s.Text("QRLabel_mTB", 164, 214, Zahl(tb.mFlaeche, 5) + " [kg/m²]");
-        s.Index("QRLabel11", 54, 231, "R", "w");
-        s.Text("QRLabel_TB_RwDd", 164, 231, Zahl(tb.Rw, 3) + " [dB]");
-        s.Index("QRLabel10", 54, 251, "R", "w,d", true);
-        s.Text("QRLabel17", 76, 251, "Trennbauteil:", 8, true);
-        s.Text("QRLabel_TB_Rdir", 164, 251, Zahl(p_.R_Anteil[0], 3) + " [dB]", 8, true);
+        s.Text("QRLabel39", 54, 197, links, "Fläche:");
+        s.Name("QRLabel_ATB", 164, 197, rechts, f_.edit_A + " [m²]");
+        s.Text("QRLabel6", 54, 214, links, "Flächenmasse m':");
+        s.Name("QRLabel_mTB", 164, 214, rechts, Zahl(tb.mFlaeche, 5) + " [kg/m²]");
+        s.Formel("QRLabel11", 54, 231, links, "R", "w");
+        s.Name("QRLabel_TB_RwDd", 164, 231, rechts, Zahl(tb.Rw, 3) + " [dB]");
+        s.Formel("QRLabel10", 54, 251, links, "R", "w,d", " Trennbauteil:", 8, true);
+        s.Name("QRLabel_TB_Rdir", 164, 251, rechts, Zahl(p_.R_Anteil[0], 3) + " [dB]", 8, true);
 
-        s.Text("QRLabel7", 54, 279, "Vorsatzschale(n):", 10).unterstrichen = true;
-        s.Text("QRLabel_VS_R1_TB", 54, 303, f_.edit_room[1]);
-        s.Text("QRLabel_fresVS_R1_TB", 54, 319, Vorsatz(f_.edit_VS[0][1]));
-        s.Text("QRLabel_VS_R2_TB", 54, 343, f_.edit_room[2]);
-        s.Text("QRLabel_fresVS_R2_TB", 54, 359, Vorsatz(f_.edit_VS[0][2]));
+        const int spalte = kVorSkizze - 54;
+        s.Text("QRLabel7", 54, 279, spalte, "Vorsatzschale(n):", 10).unterstrichen = true;
+        s.Name("QRLabel_VS_R1_TB", 54, 303, spalte, f_.edit_room[1]);
+        s.Vorsatz("QRLabel_fresVS_R1_TB", 54, 319, spalte, f_.edit_VS[0][1]);
+        s.Name("QRLabel_VS_R2_TB", 54, 343, spalte, f_.edit_room[2]);
+        s.Vorsatz("QRLabel_fresVS_R2_TB", 54, 359, spalte, f_.edit_VS[0][2]);
 
         s.Form(Berichtsform::Art::Rahmen, 50, 379, 660, 29);
-        s.Text("QRLabel8", 54, 385, "Flankierende Bauteile:", 10, true);
-        s.Text("QRLabel_Raum1", 220, 385, "Bauteilaufbau " + f_.edit_room[1], 10, true);
-        s.Text("QRLabel_Raum2", 467, 385, "Bauteilaufbau " + f_.edit_room[2], 10, true);
+        s.Text("QRLabel8", 54, 385, 160, "Flankierende Bauteile:", 10, true);
+        s.Name("QRLabel_Raum1", 220, 385, kSeitenBreite, "Bauteilaufbau " + f_.edit_room[1], 10,
+               true);
+        s.Name("QRLabel_Raum2", 467, 385, kSeitenBreite, "Bauteilaufbau " + f_.edit_room[2], 10,
+               true);
     }
 
     // One side of a flank: construction lines with the mortar rule, mass and Rw.
@@ -194,14 +243,17 @@ class Berichtsbau {
         const Bauteil& b = p_.Element[i][j];
         const auto& memo = f_.Memo[i][j];
         const std::string k = std::to_string(i) + "_" + std::to_string(j);
-        s.Text("QRLabel_BT0_F" + k, x, y + 3, Zeile(memo, 0));
-        s.Text("QRLabel_BT1_F" + k, x, y + 17, Zeile(memo, 1));
+        s.Name("QRLabel_BT0_F" + k, x, y + 3, kSeitenBreite, Zeile(memo, 0));
+        s.Name("QRLabel_BT1_F" + k, x, y + 17, kSeitenBreite, Zeile(memo, 1));
         const std::string moertel = Moertelhinweis(b);
-        s.Text("QRLabel_Moertel_F" + k, x, y + 31, moertel);
-        s.Text("QRLabel_BT2_F" + k, x, moertel.empty() ? y + 31 : y + 45, Zeile(memo, 2));
-        s.Text("QRLabel_mF" + k, x, y + 61, "Flächenmasse: " + Zahl(b.mFlaeche, 5) + " [kg/m²]");
-        s.Index("lb_RwF" + k, x + 163, y + 61, "R", "w");
-        s.Text("lb_RwDdF" + k, x + 184, y + 61, "= " + Zahl(b.Rw, 5) + " [dB]");
+        s.Text("QRLabel_Moertel_F" + k, x, y + 31, kSeitenBreite, moertel);
+        s.Name("QRLabel_BT2_F" + k, x, moertel.empty() ? y + 31 : y + 45, kSeitenBreite,
+               Zeile(memo, 2));
+        s.Name("QRLabel_mF" + k, x, y + 61, 160,
+               "Flächenmasse: " + Zahl(b.mFlaeche, 5) + " [kg/m²]");
+        s.Formel("lb_RwF" + k, x + 163, y + 61, 20, "R", "w");
+        s.Name("lb_RwDdF" + k, x + 184, y + 61, kSeitenBreite - 184,
+               "= " + Zahl(b.Rw, 5) + " [dB]");
     }
 
     void Flanke(Berichtsseite& seite, int i) {
@@ -213,36 +265,58 @@ class Berichtsbau {
         s.Form(Berichtsform::Art::Linie, 463, y, 0, 77);
         s.Form(Berichtsform::Art::Linie, 50, y + 77, 660, 0);
 
-        s.Text("QRLabel_F" + n, 54, y + 4, f_.edit_Flanke[i], 10, true);
+        // Name, junction type and edge length end before the junction picture.
+        const int vorBild = 157 - 54;
+        s.Name("QRLabel_F" + n, 54, y + 4, vorBild, f_.edit_Flanke[i], 10, true);
         s.Bild(Berichtsbild::Art::Stoss, "QRImageSS" + n, 161, y + 8, 49, 47, p_.Stoss[i]);
-        s.Text("lb_Stoss" + n, 54, y + 25, Stossart(p_.Stoss[i]));
-        s.Text("QRLabel_KantenL_F" + n, 54, y + 42, "Kantenlänge: " + f_.edit_LF[i] + " [m]");
-        s.Text("QRLabel_Rw_F" + n, 54, y + 61,
+        s.Text("lb_Stoss" + n, 54, y + 25, vorBild, Stossart(p_.Stoss[i]));
+        s.Name("QRLabel_KantenL_F" + n, 54, y + 42, vorBild,
+               "Kantenlänge: " + f_.edit_LF[i] + " [m]");
+        s.Name("QRLabel_Rw_F" + n, 54, y + 61, 212 - 54,
                "Flankendämm-Maß: " + Zahl(p_.R_Anteil[i], 3) + " [dB]", 8, true);
 
         Flankenseite(s, i, 1, 220, y);
         Flankenseite(s, i, 2, 467, y);
 
-        s.Text("QRLabel_VS" + n + "_1", 54, y + 80, "Vorsatzschale " + f_.edit_room[1]);
-        s.Text("QRLabel_VS_F" + n + "_1", 240, y + 80, Vorsatz(f_.edit_VS[i][1]));
-        s.Text("QRLabel_VS" + n + "_2", 54, y + 95, "Vorsatzschale " + f_.edit_room[2]);
-        s.Text("QRLabel_VS_F" + n + "_2", 240, y + 95, Vorsatz(f_.edit_VS[i][2]));
+        const int raum = 236 - 54, vorsatz = 706 - 240;
+        s.Name("QRLabel_VS" + n + "_1", 54, y + 80, raum, "Vorsatzschale " + f_.edit_room[1]);
+        s.Vorsatz("QRLabel_VS_F" + n + "_1", 240, y + 80, vorsatz, f_.edit_VS[i][1]);
+        s.Name("QRLabel_VS" + n + "_2", 54, y + 95, raum, "Vorsatzschale " + f_.edit_room[2]);
+        s.Vorsatz("QRLabel_VS_F" + n + "_2", 240, y + 95, vorsatz, f_.edit_VS[i][2]);
     }
 
+    // The two results in a table of their own: description, symbol with its subscript, "=" and
+    // value each in a column, so that no subscript runs into the "=".
     void Ergebnisse(Berichtsseite& seite) {
         Seitenbau s(seite, kRechenblattOben);
+        constexpr int beschreibung = 166, zeichen = 450, gleich = 488, wert = 502;
+        constexpr int wertBreite = 706 - wert;
         s.Form(Berichtsform::Art::GrauerRahmen, 50, 851, 660, 24);
         s.Form(Berichtsform::Art::GrauerRahmen, 50, 874, 660, 24);
-        s.Text("QRLabel_Rw", 166, 854, "bewertetes Bau-Schalldämm-Maß:  R'     = ", 10, true);
-        s.Text("QRLabel14", 404, 857, "w ", 8, true);
-        s.Text("QRLabel_Rw_result", 502, 856, Zahl(p_.R_w_Bau, 4) + " [dB]", 10, true);
-        s.Text("QRLabel14QRLabel_DnTW", 166, 877,
-               "bewertete Standard-Schallpegeldifferenz:  D         = ", 10, true);
-        s.Text("QRLabel15", 448, 881, "nT,w", 8, true);
-        // The normative value is the weaker of the two directions.
-        const long double dntw = std::min(p_.DnTw_12, p_.DnTw_21);
-        s.Text("QRLabel_DnTW_result", 502, 878, Zahl(dntw, 4) + " [dB]", 10, true);
-        s.Text("QRLabel35", 262, 903, "(Berechnungsergebnisse ohne Vorhaltemaß)");
+
+        s.Text("QRLabel_Rw", beschreibung, 854, zeichen - 4 - beschreibung,
+               "bewertetes Bau-Schalldämm-Maß:", 10, true);
+        s.Formel("QRLabel14", zeichen, 854, gleich - 4 - zeichen, "R'", "w", {}, 10, true);
+        s.Text("QRLabel_Rw_gleich", gleich, 854, 10, "=", 10, true);
+        s.Text("QRLabel_Rw_result", wert, 854, wertBreite, Zahl(p_.R_w_Bau, 4) + " [dB]", 10, true);
+
+        s.Text("QRLabel14QRLabel_DnTW", beschreibung, 877, zeichen - 4 - beschreibung,
+               "bewertete Standard-Schallpegeldifferenz:", 10, true);
+        s.Formel("QRLabel15", zeichen, 877, gleich - 4 - zeichen, "D", "nT,w", {}, 10, true);
+        s.Text("QRLabel_DnTW_gleich", gleich, 877, 10, "=", 10, true);
+        if (p_.V_Raum1 > 0 && p_.V_Raum2 > 0) {
+            // The normative value is the weaker of the two directions.
+            const long double dntw = std::min(p_.DnTw_12, p_.DnTw_21);
+            s.Text("QRLabel_DnTW_result", wert, 877, wertBreite, Zahl(dntw, 4) + " [dB]", 10, true);
+        } else {
+            // Without both room volumes there is no DnT,w, and no number stands for it.
+            constexpr int nichtBerechnet = 102;
+            s.Text("QRLabel_DnTW_result", wert, 877, nichtBerechnet, "nicht berechnet", 10, true);
+            s.Text("lb_DnTW_Hinweis", wert + nichtBerechnet + 4, 881,
+                   wertBreite - nichtBerechnet - 4, "(Raumvolumen fehlen)", 7)
+                .kleinstPunkt = 6;
+        }
+        s.Text("QRLabel35", 262, 903, 706 - 262, "(Berechnungsergebnisse ohne Vorhaltemaß)");
     }
 
     const Projekt& p_;
@@ -265,6 +339,22 @@ const Berichtstext* Berichtsseite::Text(const std::string& name) const {
 
 const Berichtsbild* Berichtsseite::Bild(const std::string& name) const {
     return Suchen(bilder, name);
+}
+
+int Zeilenhoehe(double punkt) {
+    // Ascent and descent of Arial come to 1.15 of the font size.
+    return static_cast<int>(std::ceil(punkt * 96.0 / 72.0 * 1.15));
+}
+
+std::vector<Berichtsseite> Berichtsseiten(const Bericht& b, bool deckblatt, bool rechenblatt) {
+    std::vector<Berichtsseite> seiten;
+    if (deckblatt) seiten.push_back(b.deckblatt);
+    if (rechenblatt) seiten.push_back(b.rechenblatt);
+    const int anzahl = static_cast<int>(seiten.size());
+    for (int n = 0; n < anzahl; ++n)
+        for (Berichtstext& t : seiten[n].texte)
+            if (t.name == "QRLabel27") t.text = Seitenzahl(n + 1, anzahl);
+    return seiten;
 }
 
 std::string Stossart(const std::string& code) {

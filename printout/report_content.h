@@ -22,16 +22,34 @@ inline constexpr double kBerichtHoehe = 277.0 / 25.4 * 96.0;   // 1046.9
 inline constexpr int kKopfHoehe = 94;   // page header band, on both pages
 inline constexpr int kFussOben = 1016;  // page footer band: 31 pixels at the foot of the area
 
+// The logo box of the page header; the logo is shrunk to fit it (and the page and the band).
+inline constexpr int kLogoBreite = 582;
+inline constexpr int kLogoHoehe = 89;
+
+// The height of one line of text in the report's font, in report pixels.
+int Zeilenhoehe(double punkt);
+
 struct Berichtstext {
     std::string name;  // the label's name in the layout
-    int x = 0, y = 0;  // top-left corner of the text
+    int x = 0, y = 0;  // top-left corner of the text's box
     std::string text;
     double punkt = 8;  // font size in points
     bool fett = false, unterstrichen = false;
     Farbe farbe = kSchwarz;
-    // A box of its own (word wrap, right alignment, clipping); 0 = the label fits its text.
+    // The box the text stays in. A single line too long for it is set smaller down to
+    // `kleinstPunkt` (0: never smaller) and then shortened with "…"; a wrapped text shows the
+    // lines that fit and shortens the last one.
     int breite = 0, hoehe = 0;
     bool umbruch = false, rechtsbuendig = false;
+    double kleinstPunkt = 0;
+    // Kept whole after a shortened text, e.g. the resonance frequency of a lining.
+    std::string ende;
+    // A symbol's subscript, set after `text` lower and smaller (a prime ending the symbol stands
+    // above it, as in R'w), and what follows on the line after the subscript.
+    std::string index, danach;
+
+    // The whole text as read aloud: symbol, subscript, continuation and kept end.
+    std::string Ganz() const { return text + index + danach + ende; }
 };
 
 struct Berichtsform {
@@ -59,6 +77,10 @@ struct Berichtsseite {
 struct Bericht {
     Berichtsseite deckblatt, rechenblatt;
 };
+
+// The pages that go out, numbered among themselves in their footers: the cover page when wanted,
+// then the calculation sheet when wanted. A calculation sheet alone is "Seite 1 von 1".
+std::vector<Berichtsseite> Berichtsseiten(const Bericht& b, bool deckblatt, bool rechenblatt);
 
 // The report of the project, or the message that refuses it: the project has no complete results
 // (kKeineErgebnisse), or one of the company's four distances is no whole number (the conversion

@@ -8,10 +8,14 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 #include "base/disk_file.h"
 #include "junction/junction_pictures.h"
 #include "mainwindow/sketch_view.h"
+#include "printout/logo.h"
 #include "printout/pdf_info.h"
 #include "resources/emblem.h"
 
@@ -33,6 +37,8 @@ QFont Schrift(const QPainter& maler, double punkt, bool fett = false, bool unter
     f.setBold(fett);
     f.setUnderline(unterstrichen);
     f.setKerning(false);
+    // Unhinted, so that a text measured for its box takes that width on every device.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
@@ -57,31 +63,102 @@ void FormZeichnen(QPainter& maler, const Berichtsform& f) {
     }
 }
 
-void TextZeichnen(QPainter& maler, const Berichtstext& t) {
-    if (t.text.empty()) return;
-    maler.setFont(Schrift(maler, t.punkt, t.fett, t.unterstrichen));
-    maler.setPen(Farbwert(t.farbe));
-    const QString text = QString::fromStdString(t.text);
-    if (t.breite > 0) {
-        const QRectF box(t.x, t.y, t.breite, t.hoehe);
-        const int ausrichtung = (t.rechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop |
-                                (t.umbruch ? Qt::TextWordWrap : Qt::TextSingleLine);
-        maler.save();
-        maler.setClipRect(box, Qt::IntersectClip);
-        maler.drawText(box, ausrichtung, text);
-        maler.restore();
-        return;
+// A subscript is three quarters the size of its symbol and sits a fifth of the symbol's size
+// below its baseline; a prime ending the symbol stands above the subscript, not before it.
+void FormelZeichnen(QPainter& maler, const QRectF& box, const QFont& schrift,
+                    const Berichtstext& t) {
+    const QFontMetricsF mass(schrift, maler.device());
+    QFont klein = schrift;
+    klein.setPointSizeF(schrift.pointSizeF() * 0.75);
+    const QFontMetricsF kleinMass(klein, maler.device());
+    const QString zeichen = QString::fromStdString(t.text);
+    const QString index = QString::fromStdString(t.index);
+    const double grundlinie = box.top() + mass.ascent();
+    const double tiefer = 0.2 * t.punkt * 96.0 / 72.0;  // the font size in report pixels
+    QString ohneStrich = zeichen;
+    while (ohneStrich.endsWith('\'')) ohneStrich.chop(1);
+
+    maler.setFont(schrift);
+    maler.drawText(QPointF(box.left(), grundlinie), zeichen);
+    const double indexLinks = box.left() + mass.horizontalAdvance(ohneStrich);
+    maler.setFont(klein);
+    maler.drawText(QPointF(indexLinks, grundlinie + tiefer), index);
+    const double weiter = std::max(box.left() + mass.horizontalAdvance(zeichen),
+                                   indexLinks + kleinMass.horizontalAdvance(index));
+    if (!t.danach.empty()) {
+        maler.setFont(schrift);
+        maler.drawText(QPointF(weiter, grundlinie), QString::fromStdString(t.danach));
     }
-    maler.drawText(QRectF(t.x, t.y, kBerichtBreite, kBerichtHoehe),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-// The logo at its own size (one picture pixel per report pixel), clipped to its box.
+// Word-wrapped lines from the top of the box; when the text needs more lines than the box
+// holds, the last one that fits ends with "…".
+void UmbruchZeichnen(QPainter& maler, const QRectF& box, const QFont& schrift,
+                     const QString& text) {
+    const QFontMetricsF mass(schrift, maler.device());
+    QTextLayout satz(text, schrift, maler.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    satz.setTextOption(option);
+    satz.beginLayout();
+    std::vector<std::pair<int, int>> zeilen;  // start and length
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(box.width());
+        zeilen.emplace_back(zeile.textStart(), zeile.textLength());
+    }
+    satz.endLayout();
+    const auto passen = std::max<size_t>(1, size_t(box.height() / mass.lineSpacing()));
+    maler.setFont(schrift);
+    for (size_t n = 0; n < zeilen.size() && n < passen; ++n) {
+        QString zeile = text.mid(zeilen[n].first, zeilen[n].second);
+        if (n + 1 == passen && zeilen.size() > passen)
+            zeile = mass.elidedText(text.mid(zeilen[n].first).simplified(), Qt::ElideRight,
+                                    box.width());
+        maler.drawText(QPointF(box.left(), box.top() + n * mass.lineSpacing() + mass.ascent()),
+                       zeile.trimmed());
+    }
+}
+
+void TextZeichnen(QPainter& maler, const Berichtstext& t) {
+    if (t.Ganz().empty()) return;
+    QFont schrift = Schrift(maler, t.punkt, t.fett, t.unterstrichen);
+    maler.setPen(Farbwert(t.farbe));
+    const QRectF box(t.x, t.y, t.breite, t.hoehe);
+    if (!t.index.empty()) return FormelZeichnen(maler, box, schrift, t);
+    const QString text = QString::fromStdString(t.text);
+    if (t.umbruch) return UmbruchZeichnen(maler, box, schrift, text);
+
+    // One line: smaller in half points while it does not fit and may get smaller, then
+    // shortened before its kept end.
+    const QString ende = QString::fromStdString(t.ende);
+    auto passt = [&] {
+        return QFontMetricsF(schrift, maler.device()).horizontalAdvance(text + ende) <= box.width();
+    };
+    for (double punkt = t.punkt - 0.5; t.kleinstPunkt > 0 && punkt >= t.kleinstPunkt && !passt();
+         punkt -= 0.5)
+        schrift = Schrift(maler, punkt, t.fett, t.unterstrichen);
+    const QFontMetricsF mass(schrift, maler.device());
+    QString zeile = text + ende;
+    if (mass.horizontalAdvance(zeile) > box.width())
+        zeile = mass.elidedText(text, Qt::ElideRight, box.width() - mass.horizontalAdvance(ende)) +
+                ende;
+    const double links = t.rechtsbuendig ? box.right() - mass.horizontalAdvance(zeile) : box.left();
+    maler.setFont(schrift);
+    maler.drawText(QPointF(links, box.top() + mass.ascent()), zeile);
+}
+
+// The logo at its size in the header (see LogoLaden), shrunk further when the box is smaller,
+// from the box's top-left corner. Drawn without lossy compression unless it came as JPEG, and at
+// its full resolution, so that a fine logo stays sharp on paper.
 void LogoZeichnen(QPainter& maler, const QRectF& box, const QImage& logo) {
-    if (logo.isNull()) return;
+    if (logo.isNull() || box.isEmpty()) return;
+    const QSizeF eigen = logo.deviceIndependentSize();
+    const double faktor =
+        std::min({1.0, box.width() / eigen.width(), box.height() / eigen.height()});
     maler.save();
-    maler.setClipRect(box, Qt::IntersectClip);
-    maler.drawImage(QRectF(box.topLeft(), QSizeF(logo.width(), logo.height())), logo);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.setRenderHint(QPainter::LosslessImageRendering, LogoVerlustfrei(logo));
+    maler.drawImage(QRectF(box.topLeft(), eigen * faktor), logo);
     maler.restore();
 }
 
@@ -120,8 +197,10 @@ void BildZeichnen(QPainter& maler, const Berichtsbild& bild, const Druckbericht&
     }
 }
 
-void SeiteZeichnen(QPainter& maler, const QRectF& ziel, const Berichtsseite& seite,
-                   const Druckbericht& b) {
+}  // namespace
+
+void Berichtsseite_Zeichnen(QPainter& maler, const QRectF& ziel, const Berichtsseite& seite,
+                            const Druckbericht& b) {
     maler.save();
     maler.translate(ziel.topLeft());
     const double massstab = std::min(ziel.width() / kBerichtBreite, ziel.height() / kBerichtHoehe);
@@ -132,19 +211,24 @@ void SeiteZeichnen(QPainter& maler, const QRectF& ziel, const Berichtsseite& sei
     maler.restore();
 }
 
+namespace {
+
 QRectF Druckbereich(const QPagedPaintDevice& geraet) {
     return QRectF(0, 0, geraet.width(), geraet.height());
 }
 
-// Pages 1 (cover) and 2 (calculation sheet) as far as they are wanted, one after the other.
+// Pages 1 (cover) and 2 (calculation sheet) as far as they are wanted, one after the other and
+// numbered among themselves.
 void SeitenAusgeben(QPagedPaintDevice& geraet, const Druckbericht& b, bool deckblatt,
                     bool rechenblatt) {
     QPainter maler;
     if (!maler.begin(&geraet)) return;
     maler.setRenderHint(QPainter::TextAntialiasing);
-    if (deckblatt) Deckblatt_Zeichnen(maler, Druckbereich(geraet), b);
-    if (deckblatt && rechenblatt) geraet.newPage();
-    if (rechenblatt) Rechenblatt_Zeichnen(maler, Druckbereich(geraet), b);
+    const std::vector<Berichtsseite> seiten = Berichtsseiten(b.inhalt, deckblatt, rechenblatt);
+    for (size_t n = 0; n < seiten.size(); ++n) {
+        if (n > 0) geraet.newPage();
+        Berichtsseite_Zeichnen(maler, Druckbereich(geraet), seiten[n], b);
+    }
     maler.end();
 }
 
@@ -169,14 +253,6 @@ std::variant<Druckbericht, std::string> Druckbericht_Erstellen(const Projekt& p,
 QPageLayout Berichtsseitenlayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                        QPageLayout::Millimeter);
-}
-
-void Deckblatt_Zeichnen(QPainter& maler, const QRectF& ziel, const Druckbericht& b) {
-    SeiteZeichnen(maler, ziel, b.inhalt.deckblatt, b);
-}
-
-void Rechenblatt_Zeichnen(QPainter& maler, const QRectF& ziel, const Druckbericht& b) {
-    SeiteZeichnen(maler, ziel, b.inhalt.rechenblatt, b);
 }
 
 void Bericht_Ausgeben(QPagedPaintDevice& geraet, const Druckbericht& b, bool mitDeckblatt) {

@@ -38,15 +38,17 @@ std::variant<Druckbericht, std::string> Druckbericht_Erstellen(const Projekt& p,
 // A4 portrait with 10 mm margins on all sides.
 QPageLayout Berichtsseitenlayout();
 
-// Draws one page into `ziel`, the printable area inside the margins in the painter's coordinates.
-void Deckblatt_Zeichnen(QPainter& maler, const QRectF& ziel, const Druckbericht& b);
-void Rechenblatt_Zeichnen(QPainter& maler, const QRectF& ziel, const Druckbericht& b);
+// Draws one page of `b` into `ziel`, the printable area inside the margins in the painter's
+// coordinates. Texts stay in their boxes: set smaller where allowed, then shortened with "…".
+void Berichtsseite_Zeichnen(QPainter& maler, const QRectF& ziel, const Berichtsseite& seite,
+                            const Druckbericht& b);
 
 // Draws the pages onto a device set up with Berichtsseitenlayout: the cover page (when wanted)
-// and the calculation sheet.
+// and the calculation sheet, numbered among themselves.
 void Bericht_Ausgeben(QPagedPaintDevice& geraet, const Druckbericht& b, bool mitDeckblatt);
 
-// The same on a printer, honouring the page range chosen in its print dialog.
+// The same on a printer, honouring the page range chosen in its print dialog; the pages that go
+// out are numbered among themselves.
 void Bericht_Drucken(QPrinter& drucker, const Druckbericht& b);
 
 // The report as the bytes of a PDF file, with title and author in its document information.

@@ -1,10 +1,8 @@
-// A second calculation example whose masses and room depths all differ, so that the ratios of
-// the junction formulas are no longer 1; every value worked out from the formulas by hand.
+// The second calculation example (test::Ungleich): every value worked out from the formulas by
+// hand.
 #include <gtest/gtest.h>
 
 #include "calc/calculation.h"
-#include "calc/project_reset.h"
-#include "unequal_example.h"
 #include "worked_example.h"
 
 namespace phonikon {

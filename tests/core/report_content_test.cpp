@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "worked_example.h"
 
@@ -19,7 +21,7 @@ const Bericht& Erstellt(const std::variant<Bericht, std::string>& ergebnis) {
 std::string Text(const Berichtsseite& seite, const std::string& name) {
     const Berichtstext* t = seite.Text(name);
     EXPECT_NE(t, nullptr) << name;
-    return t ? t->text : std::string();
+    return t ? t->Ganz() : std::string();
 }
 
 int Oben(const Berichtsseite& seite, const std::string& name) {
@@ -83,7 +85,8 @@ TEST_F(Berichtsinhalt, KopfbandSetztLogoUndFirmennameNachDenAbstaenden) {
         ASSERT_NE(logo, nullptr);
         EXPECT_EQ(logo->x, 172);
         EXPECT_EQ(logo->y, 0);
-        EXPECT_EQ(logo->breite, 582);
+        EXPECT_EQ(logo->breite, 718 - 172);  // the box ends at the edge of the printable area
+        EXPECT_EQ(logo->hoehe, 89);
         const Berichtstext* name = seite->Text("QRLabel_Fa");
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->text, "Bau & Schall GmbH");
@@ -195,6 +198,181 @@ TEST_F(Berichtsinhalt, VerweigertOhneErgebnisseUndBeiKaputtemAbstand) {
     auto kaputt = Bericht_Erstellen(p, firma);
     ASSERT_TRUE(std::holds_alternative<std::string>(kaputt));
     EXPECT_NE(std::get<std::string>(kaputt).find("'1x'"), std::string::npos);
+}
+
+// The unsymmetric example: each side of a flank prints its own mass and Rw (room 2 as well as
+// room 1), the shares and results are those of the calculation, and only masonry of the
+// program's own bricks carries a mortar note, concrete none.
+TEST_F(Berichtsinhalt, UngleicheSeitenMitEigenenWertenUndMoertelNurFuerMauerwerk) {
+    p = test::Ungleich();
+    p.Element[1][1].Konstrukt = 0;
+    p.Element[1][1].Moertel = 1;
+    p.Element[1][2].Konstrukt = 1;  // concrete
+    p.Element[1][2].Moertel = 1;
+    p.Element[0][0].Konstrukt = 1;
+    p.Fenster.Memo[1][1] = {"a1", "b1", "c1"};
+    p.Fenster.Memo[1][2] = {"a2", "b2", "c2"};
+    const Berichtsseite r = Bauen().rechenblatt;
+
+    const struct {
+        const char *masse1, *rw1, *masse2, *rw2, *anteil, *stoss, *kante;
+    } flanken[] = {
+        {"300,0", "48,0", "500,0", "56,0", "59,8", "T-Stoß", "4"},
+        {"200,0", "46,0", "500,0", "57,0", "54,4", "T-Stoß", "3"},
+        {"150,0", "44,0", "120,0", "41,0", "57,6", "Kreuz-Stoß", "4"},
+        {"300,0", "50,0", "90,0", "40,0", "59,4", "Kreuz-Stoß", "3"},
+    };
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& f = flanken[i - 1];
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(Text(r, "QRLabel_mF" + n + "_1"),
+                  std::string("Flächenmasse: ") + f.masse1 + " [kg/m²]");
+        EXPECT_EQ(Text(r, "lb_RwDdF" + n + "_1"), std::string("= ") + f.rw1 + " [dB]");
+        EXPECT_EQ(Text(r, "QRLabel_mF" + n + "_2"),
+                  std::string("Flächenmasse: ") + f.masse2 + " [kg/m²]");
+        EXPECT_EQ(Text(r, "lb_RwDdF" + n + "_2"), std::string("= ") + f.rw2 + " [dB]");
+        EXPECT_EQ(Text(r, "QRLabel_Rw_F" + n),
+                  std::string("Flankendämm-Maß: ") + f.anteil + " [dB]");
+        EXPECT_EQ(Text(r, "lb_Stoss" + n), f.stoss);
+        EXPECT_EQ(Text(r, "QRLabel_KantenL_F" + n),
+                  std::string("Kantenlänge: ") + f.kante + " [m]");
+    }
+    EXPECT_EQ(Text(r, "QRLabel_mTB"), "350,0 [kg/m²]");
+    EXPECT_EQ(Text(r, "QRLabel_TB_RwDd"), "54,0 [dB]");
+    EXPECT_EQ(Text(r, "QRLabel_TB_Rdir"), "52,6 [dB]");
+    EXPECT_EQ(Text(r, "QRLabel_Rw_result"), "48,8 [dB]");
+    EXPECT_EQ(Text(r, "QRLabel_DnTW_result"), "49,6 [dB]");  // room 1 → room 2, the weaker
+
+    const int y = 94 + 407;
+    EXPECT_EQ(Text(r, "QRLabel_Moertel_F1_1"), "(Brevon-Mauerwerk / Normalmörtel)");
+    EXPECT_EQ(Oben(r, "QRLabel_BT2_F1_1"), y + 45);
+    EXPECT_EQ(Text(r, "QRLabel_Moertel_F1_2"), "");
+    EXPECT_EQ(Oben(r, "QRLabel_BT2_F1_2"), y + 31);
+    EXPECT_EQ(Text(r, "QRLabel_BT2_F1_2"), "c2");
+    EXPECT_EQ(Text(r, "QRLabel_TB_Moertel"), "");
+    EXPECT_EQ(Oben(r, "QRLabel_TB2"), 94 + 152);
+}
+
+// Without both room volumes the calculation has no DnT,w: the report says so instead of
+// printing the zero the results hold.
+TEST_F(Berichtsinhalt, DnTwOhneRaumvolumenNichtAlsZahl) {
+    for (const auto& [v1, v2] : {std::pair{"50", ""}, std::pair{"", "40"}, std::pair{"0", "0"}}) {
+        SCOPED_TRACE(std::string(v1) + "/" + v2);
+        p = test::Beispielprojekt(',', v1, v2);
+        ASSERT_EQ(p.EingabenVollstaendig, 1);
+        const Berichtsseite r = Bauen().rechenblatt;
+        EXPECT_EQ(Text(r, "QRLabel_DnTW_result"), "nicht berechnet");
+        EXPECT_EQ(Text(r, "lb_DnTW_Hinweis"), "(Raumvolumen fehlen)");
+        EXPECT_EQ(Text(r, "QRLabel_Rw_result"), "51,0 [dB]");
+    }
+    p = test::Beispielprojekt();
+    const Berichtsseite r = Bauen().rechenblatt;
+    EXPECT_EQ(Text(r, "QRLabel_DnTW_result"), "52,1 [dB]");
+    EXPECT_EQ(r.Text("lb_DnTW_Hinweis"), nullptr);
+}
+
+// The footer numbers the pages that go out: a calculation sheet printed alone is page 1 of 1.
+TEST_F(Berichtsinhalt, SeitenZaehlenNurDieAusgegebenen) {
+    const Bericht b = Bauen();
+    const struct {
+        bool deckblatt, rechenblatt;
+        std::vector<std::string> fuesse;
+    } faelle[] = {{true, true, {"Seite 1 von 2", "Seite 2 von 2"}},
+                  {false, true, {"Seite 1 von 1"}},
+                  {true, false, {"Seite 1 von 1"}},
+                  {false, false, {}}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.deckblatt) + std::to_string(fall.rechenblatt));
+        const std::vector<Berichtsseite> seiten =
+            Berichtsseiten(b, fall.deckblatt, fall.rechenblatt);
+        ASSERT_EQ(seiten.size(), fall.fuesse.size());
+        for (size_t n = 0; n < seiten.size(); ++n) {
+            EXPECT_EQ(Text(seiten[n], "QRLabel27"), "Phonikon  –  " + fall.fuesse[n]);
+            // The cover page is the one with the title, the calculation sheet has the flanks.
+            const bool istDeckblatt = fall.deckblatt && n == 0;
+            EXPECT_EQ(seiten[n].Text("QRLabel1") != nullptr, istDeckblatt);
+            EXPECT_EQ(seiten[n].Text("QRLabel8") != nullptr, !istDeckblatt);
+        }
+    }
+    // Right-aligned in its box at the foot of the page.
+    const Berichtstext* fuss = b.rechenblatt.Text("QRLabel27");
+    EXPECT_TRUE(fuss->rechtsbuendig);
+    EXPECT_EQ(fuss->x + fuss->breite, 710);
+    EXPECT_EQ(fuss->y, 1016 + 14);
+}
+
+bool Ueberlappen(int x1, int y1, int b1, int h1, int x2, int y2, int b2, int h2) {
+    return x1 < x2 + b2 && x2 < x1 + b1 && y1 < y2 + h2 && y2 < y1 + h1;
+}
+
+// Every text has a box of its own: inside the printable area, apart from every other text and
+// from the pictures, and beside the sketch ending before it; long user texts included.
+TEST_F(Berichtsinhalt, JederTextHatSeinenEigenenKasten) {
+    auto& f = p.Fenster;
+    const std::string lang(120, 'X');
+    f.edit_Projekt = f.edit_Str = f.edit_Variante = f.edit_TB = f.edit_A = lang;
+    f.edit_room = {"", lang, lang};
+    for (int i = 1; i <= 4; ++i) {
+        f.edit_Flanke[i] = f.edit_LF[i] = lang;
+        f.Memo[i][1] = f.Memo[i][2] = {lang, lang, lang};
+        f.edit_VS[i][1] = f.edit_VS[i][2] = lang + " / f = 63Hz";
+    }
+    f.Memo[0][0] = {lang, lang, lang};
+    f.edit_VS[0][1] = f.edit_VS[0][2] = lang;
+    firma.edit_Fa = firma.edit_Str = firma.edit_Ort = firma.edit_Bearbeiter = firma.edit_Mail =
+        firma.edit_www = lang;
+    p.Element[0][0].Konstrukt = p.Element[2][1].Konstrukt = 0;  // with mortar notes
+    const Bericht b = Bauen();
+    for (const Berichtsseite* seite : {&b.deckblatt, &b.rechenblatt}) {
+        const auto& texte = seite->texte;
+        for (size_t n = 0; n < texte.size(); ++n) {
+            const Berichtstext& t = texte[n];
+            SCOPED_TRACE(t.name);
+            ASSERT_GT(t.breite, 0);
+            ASSERT_GT(t.hoehe, 0);
+            EXPECT_GE(t.x, 0);
+            EXPECT_GE(t.y, 0);
+            EXPECT_LE(t.x + t.breite, kBerichtBreite);
+            EXPECT_LE(t.y + t.hoehe, kBerichtHoehe);
+            for (size_t m = n + 1; m < texte.size(); ++m) {
+                const Berichtstext& u = texte[m];
+                EXPECT_FALSE(Ueberlappen(t.x, t.y, t.breite, t.hoehe, u.x, u.y, u.breite, u.hoehe))
+                    << u.name;
+            }
+            for (const Berichtsbild& bild : seite->bilder) {
+                if (bild.art == Berichtsbild::Art::Logo) continue;  // the user places both
+                EXPECT_FALSE(Ueberlappen(t.x, t.y, t.breite, t.hoehe, bild.x, bild.y, bild.breite,
+                                         bild.hoehe))
+                    << bild.name;
+            }
+        }
+    }
+    // Long texts get smaller by at most two points, not below 7, before they are shortened.
+    EXPECT_EQ(b.rechenblatt.Text("QRLabel_F1")->kleinstPunkt, 8);
+    EXPECT_EQ(b.rechenblatt.Text("QRLabel_BT0_F1_1")->kleinstPunkt, 7);
+    EXPECT_EQ(b.rechenblatt.Text("QRLabel_VS_F1_2")->ende, " / f = 63Hz");
+}
+
+// However large the settings' distances, logo and company name stay in the header band and on
+// the page (distances the settings refuse get no report at all).
+TEST_F(Berichtsinhalt, KopfBleibtImKopfband) {
+    for (const char* abstand : {"0", "500", "2000", "2147483647"}) {
+        SCOPED_TRACE(abstand);
+        firma.edit_LogoLeft = firma.edit_LogoTop = firma.edit_FaNameLeft = firma.edit_FaNameTop =
+            abstand;
+        const auto bericht = Bericht_Erstellen(p, firma);
+        if (!std::holds_alternative<Bericht>(bericht)) continue;
+        const Berichtsseite& kopf = std::get<Bericht>(bericht).rechenblatt;
+        const Berichtsbild* logo = kopf.Bild("QRImage_Logo");
+        EXPECT_GE(logo->x, 160);
+        EXPECT_LE(logo->x + logo->breite, kBerichtBreite);
+        EXPECT_LE(logo->y + logo->hoehe, 92);
+        const Berichtstext* name = kopf.Text("QRLabel_Fa");
+        EXPECT_GE(name->x, 160);
+        EXPECT_LE(name->x + name->breite, kBerichtBreite);
+        EXPECT_LE(name->y + name->hoehe, 92);
+    }
 }
 
 // Every item stays within the printable area, and the calculation sheet ends above the footer.

@@ -1,6 +1,7 @@
 // "phonikon-cli pdf" end to end: the report as PDF with company header and logo, the left-out
 // cover page, the decimal separator, embedded fonts, a vector sketch, and the refusals.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -119,7 +120,7 @@ TEST_F(PdfBefehl, ZweiSeitenMitFirmenkopfLogoUndEingebettetenSchriften) {
         << schriften;
     // The only pictures are the logo, once per page: sketch and junctions are vectors.
     const std::string bilder = Ausfuehren("pdfimages -list '" + pdf + "'").ausgabe;
-    EXPECT_EQ(Anzahl(bilder, " image "), 2u) << bilder;
+    EXPECT_EQ(Anzahl(bilder, "\n"), 2u + 2u) << bilder;  // two heading lines, two pictures
     EXPECT_EQ(Anzahl(bilder, "    60    24 "), 2u) << bilder;
 }
 
@@ -130,8 +131,25 @@ TEST_F(PdfBefehl, OhneDeckblattUndMitDezimalpunkt) {
     const std::string text = Seite(Pfad("b.pdf"), 1);
     EXPECT_NE(text.find("51.0 [dB]"), std::string::npos);
     EXPECT_EQ(text.find("SCHALLTECHNISCHE"), std::string::npos);
+    EXPECT_NE(text.find("Seite 1 von 1"), std::string::npos) << text;  // the one page printed
     // Without a company file the header stays empty and nothing is refused.
     EXPECT_NE(text.find("PROJEKT: Mehrfamilienhaus"), std::string::npos);
+}
+
+// A logo path naming a FIFO gives a report without logo and a warning at once, instead of the
+// picture reader waiting for a writer for good.
+TEST_F(PdfBefehl, LogoPfadAufEineFifo) {
+    ASSERT_EQ(::mkfifo(Pfad("logo.fifo").c_str(), 0600), 0);
+    Firmendaten f;
+    f.edit_Fa = "Akustikbüro Nordwind";
+    f.edit_Logo = Pfad("logo.fifo");
+    ASSERT_FALSE(Firma_Schreiben(f, Pfad("Firma.set")));
+    const Lauf lauf = Ausfuehren("cd '" + ordner_.string() + "' && timeout 60 " + PHONIKON_CLI +
+                                 " pdf '" + Beispiel() + "' b.pdf");
+    ASSERT_EQ(lauf.status, 0) << lauf.ausgabe;
+    EXPECT_NE(lauf.ausgabe.find("logo.fifo: Logo nicht lesbar"), std::string::npos) << lauf.ausgabe;
+    EXPECT_EQ(Seiten(Pfad("b.pdf")), 2);
+    EXPECT_NE(Seite(Pfad("b.pdf"), 2).find("Akustikbüro Nordwind"), std::string::npos);
 }
 
 TEST_F(PdfBefehl, VerweigerungenMitStatusUndMeldung) {

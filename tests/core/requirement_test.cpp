@@ -7,7 +7,6 @@
 #include "calc/protocol.h"
 #include "mainwindow/requirement_dialog_state.h"
 #include "projectfile/project_file.h"
-#include "unequal_example.h"
 #include "worked_example.h"
 
 namespace phonikon {

@@ -6,7 +6,7 @@
 
 #include <numeric>
 
-#include "unequal_example.h"
+#include "worked_example.h"
 
 namespace phonikon {
 namespace {

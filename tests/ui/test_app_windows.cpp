@@ -245,12 +245,14 @@ void TestAppWindows::firmaSetBeimStart() {
     QCOMPARE(anwendung_->firmendatenDialog().findChild<QLineEdit*>("edit_Logo")->text(), logo);
     anwendung_->firmendatenDialog().hide();
 
-    // A logo that no longer exists is forgotten without a message.
+    // A logo missing today leaves the header without it, without a message, and the setting
+    // stays: the disk may only be unmounted.
     cleanup();
     init();
-    schreiben(QFile::encodeName(start_.filePath("weg.png")));
+    const QByteArray weg = QFile::encodeName(start_.filePath("weg.png"));
+    schreiben(weg);
     anwendung_->Starten();
-    QCOMPARE(anwendung_->firmendaten().edit_Logo, std::string());
+    QCOMPARE(anwendung_->firmendaten().edit_Logo, weg.toStdString());
     QVERIFY(anwendung_->logo().isNull());
     QCOMPARE(anwendung_->firmendaten().edit_Ort, std::string("Ort"));
 

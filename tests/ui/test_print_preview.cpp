@@ -37,6 +37,14 @@ int Seiten(const QString& pdf) {
     return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
 }
 
+// The text of a PDF file as pdftotext reads it.
+QString Text(const QString& pdf) {
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
 }  // namespace
 
 class TestPrintPreview : public QObject {
@@ -183,6 +191,10 @@ class TestPrintPreview : public QObject {
         vorschau->DruckbereichSetzen(drucker);
         Bericht_Drucken(drucker, vorschau->bericht());
         QCOMPARE(Seiten(ordner.filePath("gedruckt.pdf")), 1);
+        // One page out: page 1 of 1, as in the PDF without cover page.
+        QVERIFY(Text(ordner.filePath("gedruckt.pdf")).contains("Seite 1 von 1"));
+        QVERIFY(Text(ordner.filePath("ohne.pdf")).contains("Seite 1 von 1"));
+        QVERIFY(Text(ordner.filePath("mit.pdf")).contains("Seite 2 von 2"));
 
         // Ticked again, a fresh printer prints both pages.
         Teil<QCheckBox>("chk_Deckblatt")->setChecked(true);
