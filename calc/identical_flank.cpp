@@ -1,7 +1,6 @@
 #include "calc/identical_flank.h"
 
-#include "calc/calculation.h"
-#include "calc/sketch_scene.h"
+#include "calc/after_change.h"
 
 namespace phonikon {
 
@@ -18,11 +17,7 @@ std::optional<std::string> IdentischeFlanke_Setzen(Projekt& p, int i) {
     } else {
         f.Button_VSclear[i][2] = !f.edit_VS[i][2].empty();
     }
-    Skizzenfarben(p);
-    std::optional<std::string> meldung;
-    if (p.BerechnungAktiv) meldung = Berechnen(p);
-    p.Gespeichert = 0;
-    return meldung;
+    return NachAenderung(p);
 }
 
 }  // namespace phonikon

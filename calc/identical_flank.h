@@ -12,8 +12,8 @@ namespace phonikon {
 
 // Flank i (1..4) takes the state of p.Fenster.chk_id[i]. Checking it copies the room-1 element,
 // its description and its lining onto the room-2 side; the room-2 "löschen" button is enabled
-// only while the flank is not identical and its lining field holds a lining. Recalculates while
-// `BerechnungAktiv` is set (returning a conversion message, if any) and marks the project changed.
+// only while the flank is not identical and its lining field holds a lining. Ends as every change
+// of the input does (`NachAenderung`), returning a conversion message, if any.
 std::optional<std::string> IdentischeFlanke_Setzen(Projekt& p, int i);
 
 }  // namespace phonikon

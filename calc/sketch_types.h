@@ -22,8 +22,12 @@ inline constexpr Farbe kGruen = 0x008000;
 inline constexpr Farbe kSilber = 0xC0C0C0;
 inline constexpr Farbe kFarbeButtonFace = 0x8000000F;
 
+// Equality compares every member (defaulted), so that a member added later cannot be forgotten:
+// the window redraws the sketch only when it differs from the one shown.
 struct Punkt {
     int x = 0, y = 0;
+
+    bool operator==(const Punkt&) const = default;
 };
 
 // A filled polygon (or an axis-parallel rectangle from p[0] to p[1], right and bottom edge
@@ -34,6 +38,8 @@ struct SkizzenForm {
     std::array<Punkt, 7> p{};
     Farbe fuellung = kWeiss;
     Farbe rand = kSchwarz;
+
+    bool operator==(const SkizzenForm&) const = default;
 };
 
 struct SkizzenText {
@@ -41,6 +47,8 @@ struct SkizzenText {
     std::string text;
     Farbe schrift = kSchwarz;
     Farbe hintergrund = kWeiss;
+
+    bool operator==(const SkizzenText&) const = default;
 };
 
 struct Skizze {
@@ -51,6 +59,8 @@ struct Skizze {
     // Drawn afterwards on the shown picture, in its own coordinates.
     std::vector<SkizzenForm> legende;
     std::vector<SkizzenText> texte;
+
+    bool operator==(const Skizze&) const = default;
 };
 
 inline constexpr int kSkizzeBreite = 371;

@@ -1,8 +1,7 @@
 #include "construction/construction_dialog_state.h"
 
 #include "base/number_text.h"
-#include "calc/calculation.h"
-#include "calc/sketch_scene.h"
+#include "calc/after_change.h"
 #include "construction/catalogue.h"
 #include "construction/mass_curve.h"
 
@@ -386,10 +385,7 @@ std::optional<std::string> AufbauUebernehmen(const AufbauDialog& d, Projekt& p) 
         f.Memo[z][2] = f.Memo[z][1];
     }
 
-    Skizzenfarben(p);
-    auto meldung = Berechnen(p);
-    p.Gespeichert = 0;
-    return meldung;
+    return NachAenderung(p);
 }
 
 }  // namespace phonikon

@@ -1,7 +1,6 @@
 #include "junction/junction_dialog_state.h"
 
-#include "calc/calculation.h"
-#include "calc/sketch_scene.h"
+#include "calc/after_change.h"
 
 namespace phonikon {
 namespace {
@@ -39,9 +38,7 @@ const StossDaten* GewaehlterStoss(const StossDialogZustand& z) {
 std::optional<std::string> btn_ExitClick(Projekt& p, const StossDialogZustand& z) {
     const StossDaten* s = GewaehlterStoss(z);
     if (s && p.AktFlanke >= 1 && p.AktFlanke <= 4) p.Stoss[p.AktFlanke] = std::string(s->code);
-    Skizzenfarben(p);
-    p.Gespeichert = 0;
-    return Berechnen(p);
+    return NachAenderung(p);
 }
 
 }  // namespace phonikon

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
-#include "calc/calculation.h"
-#include "calc/sketch_scene.h"
+#include "calc/after_change.h"
 
 namespace phonikon {
 namespace {
@@ -133,9 +132,8 @@ UebernahmeErgebnis Button_EnterClick(const VorsatzschalenDialog& d, Projekt& p) 
         p.f0_VS[z][2] = *f;
         fenster.edit_VS[z][2] = text;
     }
-    UebernahmeErgebnis ergebnis{Uebernahme::Uebernommen, Berechnen(p)};
-    p.Gespeichert = 0;
-    return ergebnis;
+    // The sketch keeps the colours of its last drawing, as it always has after this dialog.
+    return {Uebernahme::Uebernommen, NachAenderung(p, Nachlauf::FarbenBehalten)};
 }
 
 std::optional<std::string> Button_TB_VS1clearClick(Projekt& p, int zeile, int spalte) {
@@ -152,9 +150,7 @@ std::optional<std::string> Button_TB_VS1clearClick(Projekt& p, int zeile, int sp
         f.edit_VS[zeile][2].clear();
     }
     // Removing a lining changes the input as much as applying one: closing must not lose it.
-    p.Gespeichert = 0;
-    Skizzenfarben(p);
-    return Berechnen(p);
+    return NachAenderung(p);
 }
 
 }  // namespace phonikon

@@ -1,7 +1,6 @@
 #include "mainwindow/clipboard_actions.h"
 
-#include "calc/calculation.h"
-#include "calc/sketch_scene.h"
+#include "calc/after_change.h"
 
 namespace phonikon {
 namespace {
@@ -19,13 +18,6 @@ bool IstVSPlatz(int zeile, int spalte) {
 // through that side.
 bool IstGespiegelt(const Projekt& p, int zeile, int spalte) {
     return zeile >= 1 && spalte == 2 && p.Fenster.chk_id[zeile];
-}
-
-std::optional<std::string> NachEinfuegen(Projekt& p) {
-    // A paste changes the input like any dialog does, so it counts as an unsaved change.
-    p.Gespeichert = 0;
-    Skizzenfarben(p);
-    return Berechnen(p);
 }
 
 }  // namespace
@@ -59,7 +51,8 @@ std::optional<std::string> InsertClick(Projekt& p) {
         p.Element[z][2] = p.Aufbauablage;
         p.Fenster.Memo[z][2] = zeilen;
     }
-    return NachEinfuegen(p);
+    // A paste changes the input like any dialog does, so it counts as an unsaved change too.
+    return NachAenderung(p);
 }
 
 void edit_VS0_1MouseDown(Projekt& p, int zeile, int spalte) {
@@ -89,7 +82,8 @@ std::optional<std::string> InsertVSClick(Projekt& p) {
         p.f0_VS[z][2] = p.AblageVS_f0;
         f.edit_VS[z][2] = p.AblageVS_Name;
     }
-    return NachEinfuegen(p);
+    // A paste changes the input like any dialog does, so it counts as an unsaved change too.
+    return NachAenderung(p);
 }
 
 }  // namespace phonikon

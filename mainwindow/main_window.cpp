@@ -21,6 +21,7 @@
 #include "junction/junction_dialog.h"
 #include "lining/lining_dialog.h"
 #include "mainwindow/clipboard_actions.h"
+#include "mainwindow/long_text_fields.h"
 #include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
 #include "mainwindow/window_actions.h"
@@ -212,8 +213,17 @@ void TSimplifiedModel::Button_TBClick(int zeile, int spalte) {
 }
 
 void TSimplifiedModel::TextGeaendert(const Textfeld& feld, const QString& text) {
-    feld.text(p_.Fenster) = text.toStdString();
-    Ausfuehren(feld.geaendert());
+    std::string& gespeichert = feld.text(p_.Fenster);
+    gespeichert = text.toStdString();
+    const auto meldung = feld.geaendert();
+    // An emptied field shows its default at once (selected, see Anzeigen); a typed text the
+    // calculation replaced waits until the user leaves the field.
+    eingabeBehalten_ = nullptr;
+    if (!text.isEmpty() && gespeichert != text.toStdString()) {
+        eingabeBehalten_ = feld.edit;
+        ersetzterText_ = gespeichert;
+    }
+    Ausfuehren(meldung);
 }
 
 void TSimplifiedModel::Ausfuehren(const std::optional<std::string>& rechenmeldung) {
@@ -262,6 +272,11 @@ bool TSimplifiedModel::Zahlentaste(QLineEdit* edit, QKeyEvent* taste) {
 
 bool TSimplifiedModel::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type typ = event->type();
+    if (typ == QEvent::FocusOut && watched == eingabeBehalten_) {
+        eingabeBehalten_ = nullptr;
+        Anzeigen();
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (typ == QEvent::KeyPress) {
         for (const Textfeld& feld : felder_)
             if (feld.edit == watched && feld.edit->property("zahl").toBool())
@@ -313,11 +328,13 @@ void TSimplifiedModel::VorsatzmenueZeigen(Zelle zelle, const QPoint& global) {
     PopupMenu2_->popup(global);
 }
 
+// "Ja" saves as "Speichern" does: into the project's file, and only a project without one asks for
+// a name.
 void TSimplifiedModel::closeEvent(QCloseEvent* event) {
     if (!p_.Gespeichert &&
         Bestaetigen("Die aktuellen Eingaben sind nicht gespeichert!\n"
                     "Möchten Sie die Daten vor dem Schließen speichern?") &&
-        !save_asClick()) {
+        !SpeichernClick()) {
         // Not saved (dialog cancelled or writing failed): the input must not get lost.
         event->ignore();
         return;

@@ -30,11 +30,13 @@ class QWidget;
 
 namespace phonikon {
 
+class Beschreibungsmemo;
 class ProtocolWindow;
 class TForm_DB;
 class TForm_SS;
 class SketchView;
 class TForm_BT;
+class Vorsatzfeld;
 
 class TSimplifiedModel : public QMainWindow {
     Q_OBJECT
@@ -99,7 +101,7 @@ class TSimplifiedModel : public QMainWindow {
                          std::function<std::string&(Hauptfenster&)> text,
                          std::function<void()> handler);
     QPlainTextEdit* Aufbaumemo(int zeile, int spalte, QWidget* eltern);
-    QLineEdit* Vorsatzfeld(int zeile, int spalte, QWidget* eltern);
+    QLineEdit* VorsatzfeldAufbauen(int zeile, int spalte, QWidget* eltern);
     void VerbindungenHerstellen();
 
     // Handling (main_window.cpp).
@@ -128,6 +130,11 @@ class TSimplifiedModel : public QMainWindow {
     std::vector<std::string> gezeigtesProtokoll_;
     std::array<std::string, 5> gezeigteStoesse_;
     std::vector<Textfeld> felder_;
+    // The field the user is typing in whose text the program has just replaced (a flank area of
+    // "0" becomes "1"), with the replacement: the field keeps showing what was typed until the
+    // user leaves it, so that "0,8" can be typed.
+    QLineEdit* eingabeBehalten_ = nullptr;
+    std::string ersetzterText_;
 
     // Tool bar and menus.
     QToolButton *SpeedButton1_, *SpeedButton2_, *button_Save_As_, *SpeedButtonPrint_,
@@ -155,9 +162,9 @@ class TSimplifiedModel : public QMainWindow {
     QRadioButton *rg_horizontal_, *rg_vertikal_;
     QLabel *label_DirRw_, *label_VS_;
     Raster<QPushButton*> Button_Aufbau_{};  // Button_TB, Button_Fi_j
-    Raster<QPlainTextEdit*> Memo_{};
+    Raster<Beschreibungsmemo*> Memo_{};
     Raster<QPushButton*> Button_VS_{};  // Button_TB_VSj, Button_VSi_j
-    Raster<QLineEdit*> edit_VS_{};
+    Raster<Vorsatzfeld*> edit_VS_{};
     Raster<QPushButton*> Button_VSclear_{};
     Raster<QLabel*> label_FF_{};
     Raster<QLineEdit*> edit_FF_{};

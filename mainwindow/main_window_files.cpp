@@ -44,6 +44,8 @@ QString TSimplifiedModel::Dateidialog(bool speichern) {
     if (speichern) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("dat");
+        // Saving a project from a file again starts with that file's name.
+        if (!p_.DateiName.empty()) dialog.selectFile(QFile::decodeName(p_.DateiName.c_str()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();

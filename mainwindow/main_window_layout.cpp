@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "junction/junction_pictures.h"
+#include "mainwindow/long_text_fields.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
@@ -531,12 +532,10 @@ QWidget* TSimplifiedModel::ErgebnisblockAufbauen() {
 }
 
 QPlainTextEdit* TSimplifiedModel::Aufbaumemo(int zeile, int spalte, QWidget* eltern) {
-    auto* memo = new QPlainTextEdit(eltern);
+    auto* memo =
+        new Beschreibungsmemo(" Bauteilaufbau kopieren, einfügen mit rechter Maustaste ", eltern);
     memo->setObjectName(zeile == 0 ? QString("Memo_TB")
                                    : QString("Memo_F%1_%2").arg(zeile).arg(spalte));
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setToolTip(" Bauteilaufbau kopieren, einfügen mit rechter Maustaste ");
     memo->setFocusPolicy(Qt::StrongFocus);
     GrauHinterlegt(memo);
     const int hoehe = memo->fontMetrics().lineSpacing() * 3 +
@@ -548,11 +547,9 @@ QPlainTextEdit* TSimplifiedModel::Aufbaumemo(int zeile, int spalte, QWidget* elt
     return memo;
 }
 
-QLineEdit* TSimplifiedModel::Vorsatzfeld(int zeile, int spalte, QWidget* eltern) {
-    auto* e = new QLineEdit(eltern);
+QLineEdit* TSimplifiedModel::VorsatzfeldAufbauen(int zeile, int spalte, QWidget* eltern) {
+    auto* e = new Vorsatzfeld(" Vorsatzschale kopieren, einfügen mit rechter Maustaste ", eltern);
     e->setObjectName(QString("edit_VS%1_%2").arg(zeile).arg(spalte));
-    e->setReadOnly(true);
-    e->setToolTip(" Vorsatzschale kopieren, einfügen mit rechter Maustaste ");
     GrauHinterlegt(e);
     e->installEventFilter(this);
     edit_VS_[zeile][spalte] = e;
@@ -571,27 +568,28 @@ QWidget* TSimplifiedModel::RaumzeileAufbauen(int zeile, int spalte, QWidget* elt
     QLabel* balken = Raumbalken("label_room" + suffix, spalte, rahmen);
     (spalte == 1 ? label_room_1_ : label_room_2_)[zeile] = balken;
 
-    auto* kopf = new QHBoxLayout;
-    kopf->setSpacing(6);
-    kopf->addWidget(balken, 1);
+    // The room name has the whole width of its bar; the flank's options go on the line below, so
+    // that a flank-area field never squeezes the name.
+    g->addWidget(balken, 0, 0, 1, 3);
+    int r = 1;
     const bool flanke = zeile > 0;
     if (flanke) {
+        auto* optionen = new QHBoxLayout;
+        optionen->setSpacing(6);
+        if (spalte == 2) {
+            chk_id_F_[zeile] = new QCheckBox("identisch zu Raum 1", rahmen);
+            chk_id_F_[zeile]->setObjectName(QString("chk_id_F%1").arg(zeile));
+            optionen->addWidget(chk_id_F_[zeile]);
+        }
+        optionen->addStretch(1);
         label_FF_[zeile][spalte] = Beschriftung("Flankenfläche [m²]:", rahmen, "label_FF" + suffix);
         edit_FF_[zeile][spalte] = Zahlenfeld(
             "edit_FF" + suffix, 6,
             [zeile, spalte](Hauptfenster& h) -> std::string& { return h.edit_FF[zeile][spalte]; });
-        kopf->addWidget(label_FF_[zeile][spalte]);
-        kopf->addWidget(edit_FF_[zeile][spalte]);
-        if (spalte == 2) {
-            chk_id_F_[zeile] = new QCheckBox("identisch zu Raum 1", rahmen);
-            chk_id_F_[zeile]->setObjectName(QString("chk_id_F%1").arg(zeile));
-            kopf->addWidget(chk_id_F_[zeile]);
-        }
-    }
-    g->addLayout(kopf, 0, 0, 1, 3);
+        optionen->addWidget(label_FF_[zeile][spalte]);
+        optionen->addWidget(edit_FF_[zeile][spalte]);
+        g->addLayout(optionen, r++, 0, 1, 3);
 
-    int r = 1;
-    if (flanke) {
         Button_Aufbau_[zeile][spalte] = Knopf("Bauteilaufbau", "Button_F" + suffix, rahmen);
         Button_Aufbau_[zeile][spalte]->setToolTip(" Datenbank ");
         g->addWidget(Button_Aufbau_[zeile][spalte], r, 0, Qt::AlignTop);
@@ -602,7 +600,7 @@ QWidget* TSimplifiedModel::RaumzeileAufbauen(int zeile, int spalte, QWidget* elt
     Button_VS_[zeile][spalte] = Knopf(flanke ? "&Vorsatzschale" : "Vorsatzschale", vsName, rahmen);
     Button_VSclear_[zeile][spalte] = Knopf("löschen", vsName + "clear", rahmen);
     g->addWidget(Button_VS_[zeile][spalte], r, 0);
-    g->addWidget(Vorsatzfeld(zeile, spalte, rahmen), r, 1);
+    g->addWidget(VorsatzfeldAufbauen(zeile, spalte, rahmen), r, 1);
     g->addWidget(Button_VSclear_[zeile][spalte], r, 2);
     g->setColumnStretch(1, 1);
     return rahmen;
@@ -700,9 +698,10 @@ QWidget* TSimplifiedModel::FlankenseiteAufbauen(int i) {
 QWidget* TSimplifiedModel::ElementseitenAufbauen() {
     PageControl_ = new QTabWidget(this);
     PageControl_->setObjectName("PageControl");
-    // Long flank names shorten their tabs instead of widening the window.
-    PageControl_->setUsesScrollButtons(false);
-    PageControl_->setElideMode(Qt::ElideRight);
+    // The captions are the element names and stay readable: when long names do not fit beside
+    // each other, the tab bar scrolls instead of widening the window or shortening every caption.
+    PageControl_->setUsesScrollButtons(true);
+    PageControl_->setElideMode(Qt::ElideNone);
     PageControl_->addTab(TrennbauteilseiteAufbauen(), "Trennbauteil");
     for (int i = 1; i <= 4; ++i) {
         PageControl_->addTab(FlankenseiteAufbauen(i), QString("Flanke %1").arg(i));

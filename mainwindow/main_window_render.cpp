@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "junction/junction_pictures.h"
+#include "mainwindow/long_text_fields.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
@@ -60,6 +61,12 @@ void Zeilen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) {
     if (memo->toPlainText() != t) memo->setPlainText(t);
 }
 
+void Zeilen(Beschreibungsmemo* memo, const std::vector<std::string>& zeilen) {
+    QStringList liste;
+    for (const auto& z : zeilen) liste << Q(z);
+    memo->setZeilen(liste);
+}
+
 void Markiert(QAbstractButton* b, bool an) {
     if (b->isChecked() == an) return;
     const QSignalBlocker sperre(b);
@@ -76,7 +83,11 @@ QString Reitertext(const std::string& name) {
 void TSimplifiedModel::Anzeigen() {
     Hauptfenster& f = p_.Fenster;
 
-    for (const Textfeld& feld : felder_) Text(feld.edit, feld.text(f));
+    for (const Textfeld& feld : felder_) {
+        const bool behalten = feld.edit == eingabeBehalten_ && feld.edit->hasFocus() &&
+                              feld.text(f) == ersetzterText_;
+        if (!behalten) Text(feld.edit, feld.text(f));
+    }
 
     // Names.
     for (int i = 0; i <= 4; ++i) {
@@ -130,7 +141,7 @@ void TSimplifiedModel::Anzeigen() {
         for (int c = 1; c <= 2; ++c) {
             // The room-2 side of an identical flank follows its room-1 side.
             const bool eigen = !(r > 0 && c == 2 && f.chk_id[r]);
-            Text(edit_VS_[r][c], f.edit_VS[r][c]);
+            edit_VS_[r][c]->setVorsatztext(Q(f.edit_VS[r][c]));
             edit_VS_[r][c]->setEnabled(eigen);
             Button_VS_[r][c]->setEnabled(eigen);
             Button_VSclear_[r][c]->setEnabled(f.Button_VSclear[r][c]);

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
-#include <algorithm>
 
 namespace phonikon {
 namespace {
@@ -64,33 +63,6 @@ void Zeichnen(QPainter& maler, const Skizze& s, const QColor& knopfFarbe, const 
     for (const SkizzenText& t : s.texte) TextZeichnen(maler, t, knopfFarbe);
 }
 
-bool Gleich(const SkizzenForm& a, const SkizzenForm& b) {
-    if (a.rechteck != b.rechteck || a.anzahl != b.anzahl || a.fuellung != b.fuellung ||
-        a.rand != b.rand)
-        return false;
-    for (std::size_t k = 0; k < a.p.size(); ++k)
-        if (a.p[k].x != b.p[k].x || a.p[k].y != b.p[k].y) return false;
-    return true;
-}
-
-bool Gleich(const SkizzenText& a, const SkizzenText& b) {
-    return a.x == b.x && a.y == b.y && a.text == b.text && a.schrift == b.schrift &&
-           a.hintergrund == b.hintergrund;
-}
-
-template <class T>
-bool Gleich(const std::vector<T>& a, const std::vector<T>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const T& x, const T& y) { return Gleich(x, y); });
-}
-
-// Most keystrokes change the results but not the picture: comparing is far cheaper than
-// drawing it again.
-bool Gleich(const Skizze& a, const Skizze& b) {
-    return a.gedreht == b.gedreht && Gleich(a.formen, b.formen) && Gleich(a.legende, b.legende) &&
-           Gleich(a.texte, b.texte);
-}
-
 }  // namespace
 
 void SkizzeRendern(QImage& bild, const Skizze& s, const QColor& knopfFarbe, const QFont& schrift,
@@ -141,7 +113,9 @@ SketchView::SketchView(QWidget* parent) : QWidget(parent) {
 }
 
 void SketchView::setSkizze(const Skizze& s) {
-    if (Gleich(s, skizze_)) return;
+    // Most keystrokes change the results but not the picture: comparing is far cheaper than
+    // drawing it again.
+    if (s == skizze_) return;
     skizze_ = s;
     veraltet_ = true;
     setFixedSize(Bildgroesse(skizze_));

@@ -1,5 +1,6 @@
 #include "mainwindow/window_actions.h"
 
+#include "calc/after_change.h"
 #include "calc/calculation.h"
 #include "calc/identical_flank.h"
 #include "calc/junction_codes.h"
@@ -31,30 +32,27 @@ Rechenmeldung edit_Vol1Change(Projekt& p) {
         LeereZahlFeld(f.edit_LF[i], "0");
         LeereZahlFeld(f.edit_FF[i][2], "1");
     }
-    if (!p.BerechnungAktiv) return std::nullopt;
-    // The input has changed even when its text turns out to be no number.
-    p.Gespeichert = 0;
-    return Berechnen(p);
+    return NachAenderung(p, Nachlauf::FarbenBehalten);
 }
 
 void edit_Flanke1Change(Projekt& p, int i) {
     std::string& name = p.Fenster.edit_Flanke[i];
     if (name.empty()) name = StandardFlankenName(i);
-    p.Gespeichert = 0;
+    NachAenderung(p, Nachlauf::OhneBerechnung);
 }
 
 void edit_room1Change(Projekt& p, int raum) {
     std::string& name = p.Fenster.edit_room[raum];
     if (name.empty()) name = StandardRaumName(raum);
-    p.Gespeichert = 0;
+    NachAenderung(p, Nachlauf::OhneBerechnung);
 }
 
 void edit_TBChange(Projekt& p) {
-    p.Gespeichert = 0;
+    NachAenderung(p, Nachlauf::OhneBerechnung);
 }
 
 void memo_ProjektChange(Projekt& p) {
-    p.Gespeichert = 0;
+    NachAenderung(p, Nachlauf::OhneBerechnung);
 }
 
 Rechenmeldung chk_id_F1Click(Projekt& p, int i) {
@@ -63,14 +61,15 @@ Rechenmeldung chk_id_F1Click(Projekt& p, int i) {
 
 Rechenmeldung rg_horizontalClick(Projekt& p) {
     p.Ausrichtung = p.Fenster.rg_horizontal ? 0 : 1;
-    p.Gespeichert = 0;
-    return Berechnen(p);
+    return NachAenderung(p, Nachlauf::FarbenBehalten);
 }
 
 void rg_DnTW1Click(Projekt& p) {
     DnTW_Richtung_Anzeigen(p);
 }
 
+// Page and sketch clicks only change what the sketch highlights, not the input: they redraw but
+// leave `Gespeichert` alone.
 Rechenmeldung PageControlMouseDown(Projekt& p, int seite) {
     Skizzenfarben(p);
     p.Fenster.AktivesBlatt = seite;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace phonikon {
@@ -19,19 +20,15 @@ constexpr Punkt kStueck1VS1[2] = {{148, 155}, {148, 225}};
 constexpr Punkt kStueck1VS2[2] = {{159, 155}, {159, 225}};
 constexpr Punkt kStueck3Element[2] = {{207, 70}, {207, 170}};
 
-bool Gleich(Punkt a, Punkt b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 // Index of the shape starting with the two corners (shifted by dx), with the given third corner
 // if any; -1 when absent.
 int FormIndex(const Skizze& s, const Punkt (&start)[2], int dx = 0, Punkt dritte = {-1, -1}) {
     for (std::size_t i = 0; i < s.formen.size(); ++i) {
         const SkizzenForm& f = s.formen[i];
-        if (!Gleich(f.p[0], {start[0].x + dx, start[0].y}) ||
-            !Gleich(f.p[1], {start[1].x + dx, start[1].y}))
+        if (f.p[0] != Punkt{start[0].x + dx, start[0].y} ||
+            f.p[1] != Punkt{start[1].x + dx, start[1].y})
             continue;
-        if (dritte.x >= 0 && !Gleich(f.p[2], {dritte.x + dx, dritte.y})) continue;
+        if (dritte.x >= 0 && f.p[2] != Punkt{dritte.x + dx, dritte.y}) continue;
         return static_cast<int>(i);
     }
     return -1;
@@ -134,7 +131,8 @@ TEST_F(SkizzeTest, SeiteFlanke2HebtDeckenHervorUndZeigtRaumlegende) {
     ASSERT_EQ(s().legende.size(), 2u);
     EXPECT_EQ(s().legende[0].fuellung, kNavy);
     EXPECT_TRUE(s().legende[0].rechteck);
-    EXPECT_TRUE(Gleich(s().legende[0].p[0], {30, 315}) && Gleich(s().legende[0].p[1], {50, 325}));
+    EXPECT_EQ(s().legende[0].p[0], (Punkt{30, 315}));
+    EXPECT_EQ(s().legende[0].p[1], (Punkt{50, 325}));
     EXPECT_EQ(s().legende[1].fuellung, kGruen);
     const SkizzenText* legende1 = TextMit(s(), "Flanke Wohnen");
     ASSERT_NE(legende1, nullptr);
@@ -228,7 +226,7 @@ void ErwarteFolge(const std::vector<SkizzenForm>& formen, std::size_t ab,
     for (std::size_t k = 0; k < folge.size(); ++k) {
         const SkizzenForm& f = formen[ab + k];
         const Erwartet& e = folge[k];
-        EXPECT_TRUE(Gleich(f.p[0], e.a) && Gleich(f.p[1], e.b))
+        EXPECT_TRUE(f.p[0] == e.a && f.p[1] == e.b)
             << "shape " << ab + k << ": (" << f.p[0].x << "," << f.p[0].y << ") (" << f.p[1].x
             << "," << f.p[1].y << ")";
         EXPECT_EQ(f.fuellung, e.fuellung) << "shape " << ab + k;
@@ -339,10 +337,10 @@ TEST_F(SkizzeTest, VorsatzschalenVorOderHinterDemElement) {
     EXPECT_EQ(s().formen[wand + 1].fuellung, kOliv);
     const int front = Front(s());
     EXPECT_EQ(s().formen[front - 2].fuellung, kOliv);  // lining, shadow, element
-    EXPECT_TRUE(Gleich(s().formen[front - 2].p[0], {10, 123}));
+    EXPECT_EQ(s().formen[front - 2].p[0], (Punkt{10, 123}));
     const int tb = FormIndex(s(), kTrennbauteil);
-    EXPECT_TRUE(Gleich(s().formen[tb - 2].p[0], {153, 120}));
-    EXPECT_TRUE(Gleich(s().formen[tb + 1].p[0], {165, 120}));
+    EXPECT_EQ(s().formen[tb - 2].p[0], (Punkt{153, 120}));
+    EXPECT_EQ(s().formen[tb + 1].p[0], (Punkt{165, 120}));
     // Room-2 faces are drawn last; the room-2 rear wall has no lining.
     EXPECT_EQ(FormIndex(s(), kRueckwandVS, 200), -1);
     EXPECT_GT(FormIndex(s(), kRueckwandElement, 200), tb);
@@ -440,6 +438,42 @@ TEST_F(SkizzeTest, WiederholtesZeichnenErsetztDasBild) {
     Zeichnen();
     EXPECT_EQ(s().texte.size(), 3u);  // room names and flank 1; no volumes
     EXPECT_EQ(s().formen.size(), erstes.formen.size());
+}
+
+// The window redraws only a sketch that differs from the one shown: a difference in any member
+// of a shape, a text or the sketch itself must count.
+TEST_F(SkizzeTest, JederUnterschiedMachtDieSkizzeUngleich) {
+    AlleDefinieren();
+    p.AktSeite = 2;
+    Zeichnen();
+    const Skizze gezeichnet = s();
+    ASSERT_FALSE(gezeichnet.formen.empty());
+    ASSERT_FALSE(gezeichnet.legende.empty());
+    ASSERT_FALSE(gezeichnet.texte.empty());
+    EXPECT_EQ(gezeichnet, s());
+
+    const std::function<void(Skizze&)> aenderungen[] = {
+        [](Skizze& k) { k.formen[0].rechteck = !k.formen[0].rechteck; },
+        [](Skizze& k) { --k.formen[0].anzahl; },
+        [](Skizze& k) { ++k.formen[0].p[6].x; },  // beyond the used corners: still a difference
+        [](Skizze& k) { ++k.formen[0].p[1].y; },
+        [](Skizze& k) { k.formen[0].fuellung ^= 1; },
+        [](Skizze& k) { k.formen[0].rand ^= 1; },
+        [](Skizze& k) { k.formen.pop_back(); },
+        [](Skizze& k) { k.gedreht = !k.gedreht; },
+        [](Skizze& k) { k.legende[0].fuellung ^= 1; },
+        [](Skizze& k) { ++k.texte[0].x; },
+        [](Skizze& k) { ++k.texte[0].y; },
+        [](Skizze& k) { k.texte[0].text += " "; },
+        [](Skizze& k) { k.texte[0].schrift ^= 1; },
+        [](Skizze& k) { k.texte[0].hintergrund ^= 1; },
+    };
+    for (std::size_t n = 0; n < std::size(aenderungen); ++n) {
+        SCOPED_TRACE(n);
+        Skizze geaendert = gezeichnet;
+        aenderungen[n](geaendert);
+        EXPECT_NE(geaendert, gezeichnet);
+    }
 }
 
 }  // namespace

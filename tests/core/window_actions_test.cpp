@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "calc/project_reset.h"
+#include "construction/construction_dialog_state.h"
+#include "junction/junction_dialog_state.h"
+#include "lining/lining_dialog_state.h"
 #include "mainwindow/clipboard_actions.h"
 #include "projectfile/file_flows.h"
+#include "worked_example.h"
 
 namespace phonikon {
 namespace {
@@ -157,6 +163,118 @@ TEST(FensterHandler, IdentischeFlankeKopiertRaum1ErstBeimEinschalten) {
     EXPECT_EQ(f.Memo[2][2], f.Memo[2][1]);
     EXPECT_FALSE(f.Button_VSclear[2][2]);
     EXPECT_EQ(p.Gespeichert, 0);
+}
+
+// Every handler that changes the input leaves the project unsaved, so that Close asks, and
+// calculates at once unless only a name changed. Element, lining and junction changes draw with
+// fresh sketch colours; typing, the orientation and the lining dialog keep those of the last
+// drawing.
+TEST(FensterHandler, JedeAenderungGiltAlsUngespeichertUndRechnet) {
+    using Handler = std::function<std::optional<std::string>(Projekt&)>;
+    struct Fall {
+        const char* name;
+        Handler handler;
+        bool rechnet, farbenNeu;
+    };
+    auto ohneMeldung = [](auto f) {
+        return [f](Projekt& p) -> std::optional<std::string> {
+            f(p);
+            return std::nullopt;
+        };
+    };
+    const Fall faelle[] = {
+        {"Zahlenfeld",
+         [](Projekt& p) {
+             p.Fenster.edit_A = "12";
+             return edit_Vol1Change(p);
+         },
+         true, false},
+        {"Ausrichtung",
+         [](Projekt& p) {
+             p.Fenster.rg_horizontal = false;
+             return rg_horizontalClick(p);
+         },
+         true, false},
+        {"Flankenname", ohneMeldung([](Projekt& p) {
+             p.Fenster.edit_Flanke[2] = "Außenwand";
+             edit_Flanke1Change(p, 2);
+         }),
+         false, false},
+        {"Raumname", ohneMeldung([](Projekt& p) {
+             p.Fenster.edit_room[1] = "Wohnen";
+             edit_room1Change(p, 1);
+         }),
+         false, false},
+        {"Trennbauteilname", ohneMeldung([](Projekt& p) { edit_TBChange(p); }), false, false},
+        {"Projektdaten", ohneMeldung([](Projekt& p) { memo_ProjektChange(p); }), false, false},
+        {"identisch zu Raum 1",
+         [](Projekt& p) {
+             p.Fenster.chk_id[2] = false;
+             return chk_id_F1Click(p, 2);
+         },
+         true, true},
+        {"Aufbau einfügen",
+         [](Projekt& p) {
+             Memo_TBaMouseDown(p, 0, 0);
+             copyClick(p);
+             Memo_TBaMouseDown(p, 1, 1);
+             return InsertClick(p);
+         },
+         true, true},
+        {"Vorsatzschale einfügen",
+         [](Projekt& p) {
+             p.f0_VS[0][1] = 70;
+             p.Fenster.edit_VS[0][1] = "GK / f = 70Hz";
+             edit_VS0_1MouseDown(p, 0, 1);
+             copyVSClick(p);
+             edit_VS0_1MouseDown(p, 0, 2);
+             return InsertVSClick(p);
+         },
+         true, true},
+        {"Vorsatzschale löschen", [](Projekt& p) { return Button_TB_VS1clearClick(p, 0, 1); }, true,
+         true},
+        {"Vorsatzschalen-Dialog",
+         [](Projekt& p) {
+             VorsatzschalenDialog d;
+             d.zeile = 0;
+             d.spalte = 1;
+             d.Modus = kModusDirekt;
+             d.edit_VSsys = "GK";
+             d.edit_fres = "70";
+             const UebernahmeErgebnis e = Button_EnterClick(d, p);
+             EXPECT_EQ(e.ergebnis, Uebernahme::Uebernommen);
+             return e.rechenmeldung;
+         },
+         true, false},
+        {"Bauteilaufbau-Dialog",
+         [](Projekt& p) {
+             AufbauDialog d;
+             EXPECT_FALSE(AufbauDialogOeffnen(d, p, 1, 1));
+             EXPECT_EQ(btn_OKClick(d, ',').ergebnis, Uebernahmepruefung::Ergebnis::Uebernehmen);
+             return AufbauUebernehmen(d, p);
+         },
+         true, true},
+        {"Stoßstellen-Dialog",
+         [](Projekt& p) {
+             StossDialogZustand z;
+             button_Stoss1Click(p, z, 2);
+             button_0Click(p, z, StossTrennung::TB);
+             return btn_ExitClick(p, z);
+         },
+         true, true},
+    };
+    constexpr Farbe kAlteFarbe = 0x123456;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Projekt p = test::Beispielprojekt();
+        p.Gespeichert = 1;
+        p.Fenster.label_Rges = "alt";
+        p.Farben.FarbeElement[0][0] = kAlteFarbe;
+        EXPECT_FALSE(fall.handler(p));
+        EXPECT_EQ(p.Gespeichert, 0);
+        EXPECT_EQ(p.Fenster.label_Rges != "alt", fall.rechnet);
+        EXPECT_EQ(p.Farben.FarbeElement[0][0] != kAlteFarbe, fall.farbenNeu);
+    }
 }
 
 TEST(FensterHandler, DnTwRichtung) {
@@ -346,6 +464,29 @@ TEST(Ablage, LeereVorsatzschaleEinfuegen) {
     EXPECT_EQ(f.edit_VS[0][2], "");
     EXPECT_FALSE(f.Button_VSclear[0][2]);  // nothing left to clear
     EXPECT_EQ(p.Gespeichert, 0);
+}
+
+// The clipboard takes the frequency of the slot that was pressed, also on the room-2 side of a
+// flank whose two sides carry different linings.
+TEST(Ablage, VorsatzschaleAusRaum2MitEigenerFrequenz) {
+    Projekt p = NeuesFenster();
+    auto& f = p.Fenster;
+    f.chk_id[2] = false;
+    chk_id_F1Click(p, 2);
+    p.f0_VS[2][1] = 50;
+    f.edit_VS[2][1] = "Raum-1-Schale / f = 50Hz";
+    p.f0_VS[2][2] = 80;
+    f.edit_VS[2][2] = "Raum-2-Schale / f = 80Hz";
+
+    edit_VS0_1MouseDown(p, 2, 2);
+    copyVSClick(p);
+    EXPECT_EQ(p.AblageVS_f0, 80);
+    EXPECT_EQ(p.AblageVS_Name, "Raum-2-Schale / f = 80Hz");
+    edit_VS0_1MouseDown(p, 0, 1);
+    EXPECT_FALSE(InsertVSClick(p));
+    EXPECT_EQ(p.f0_VS[0][1], 80);
+    EXPECT_EQ(f.edit_VS[0][1], "Raum-2-Schale / f = 80Hz");
+    EXPECT_EQ(p.f0_VS[2][1], 50);  // the source keeps its own
 }
 
 TEST(Ablage, VorsatzschaleAufIdentischeFlanke) {

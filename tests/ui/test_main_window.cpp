@@ -22,6 +22,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -30,6 +32,7 @@
 #include <functional>
 
 #include "dialog_answers.h"
+#include "mainwindow/long_text_fields.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
@@ -37,6 +40,11 @@
 using namespace phonikon;
 
 namespace {
+
+// Whether a label, check box or button shows its whole caption.
+bool GanzSichtbar(const QWidget* w) {
+    return w->width() >= w->sizeHint().width();
+}
 
 Bauteil Massiv() {
     Bauteil b;
@@ -80,9 +88,26 @@ class TestMainWindow : public QObject {
         e->selectAll();
         QTest::keyClicks(e, text);
     }
+    // Clicks the tab of a page; a tab scrolled out of sight is brought in with the tab bar's
+    // arrows first, as a user does.
     void SeiteAnklicken(int index) {
         QTabBar* reiter = Teil<QTabWidget>("PageControl")->tabBar();
+        for (int versuch = 0; versuch < 20; ++versuch) {
+            const QPoint mitte = reiter->tabRect(index).center();
+            QToolButton* pfeil = nullptr;
+            for (QToolButton* b : reiter->findChildren<QToolButton*>()) {
+                if (!b->isVisible()) continue;
+                if (b->geometry().contains(mitte) || !reiter->rect().contains(mitte)) pfeil = b;
+            }
+            if (!pfeil) break;
+            const Qt::ArrowType richtung =
+                mitte.x() < reiter->width() / 2 ? Qt::LeftArrow : Qt::RightArrow;
+            for (QToolButton* b : reiter->findChildren<QToolButton*>())
+                if (b->isVisible() && b->arrowType() == richtung) pfeil = b;
+            QTest::mouseClick(pfeil, Qt::LeftButton);
+        }
         QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
+        QCOMPARE(Teil<QTabWidget>("PageControl")->currentIndex(), index);
     }
     void Kontextmenue(QWidget* ziel, QWidget* empfaenger, QContextMenuEvent::Reason grund) {
         if (grund == QContextMenuEvent::Mouse)
@@ -435,6 +460,112 @@ class TestMainWindow : public QObject {
         Bildschirmfoto(w.get(), "hauptfenster_lange_namen_winkelstoss");
     }
 
+    // Element names as page captions and room names over their rows stay readable with the
+    // longest names a user types and with every flank-area field shown; the window keeps its size.
+    void namenBleibenLesbarAuchMitFlankenflaechen() {
+        const Masse vorher = Vermessen();
+        Tippen("edit_room1", "Schlafzimmer Nord");
+        Tippen("edit_room2", "Kinderzimmer Ost 2");
+        const char* flanken[] = {"", "Außenwand Nord", "Treppenhaus EG", "Giebelwand Ost",
+                                 "Geschossdecke"};
+        for (int i = 1; i <= 4; ++i) {
+            SeiteAnklicken(i);
+            Tippen(QString("edit_Flanke%1").arg(i), flanken[i]);
+        }
+        Projekt& p = w->projekt();
+        for (int i = 1; i <= 4; ++i) p.Stoss[i] = i % 2 ? "LSa_ohneTrennung" : "LSb_TrennungTB";
+        w->Anzeigen();
+
+        QTabBar* reiter = Teil<QTabWidget>("PageControl")->tabBar();
+        for (int i = 0; i <= 4; ++i) {
+            SeiteAnklicken(i);
+            const QString titel = reiter->tabText(i);
+            QCOMPARE(titel, i == 0 ? QString("Trennbauteil") : QString(flanken[i]));
+            QVERIFY2(reiter->tabRect(i).width() >= reiter->fontMetrics().horizontalAdvance(titel),
+                     qPrintable(titel));
+            if (i > 0)
+                QVERIFY(Feld(QString("edit_FF%1_%2").arg(i).arg(i % 2 ? 2 : 1))->isVisible());
+            for (int j = 1; j <= 2; ++j) {
+                auto* balken = Teil<QLabel>(QString("label_room%1_%2").arg(i).arg(j));
+                QCOMPARE(balken->text(),
+                         j == 1 ? QString(" Schlafzimmer Nord") : QString(" Kinderzimmer Ost 2"));
+                QVERIFY2(balken->contentsRect().width() >=
+                             balken->fontMetrics().horizontalAdvance(balken->text()),
+                         qPrintable(balken->objectName()));
+            }
+            Bildschirmfoto(w.get(), QString("hauptfenster_namen_seite%1").arg(i));
+        }
+        QCOMPARE(Vermessen(), vorher);
+    }
+
+    // Captions and units beside the fields are never cut ("[m²]" keeps its "]"), also with the
+    // flank-area fields shown.
+    void beschriftungenGanzSichtbar() {
+        Projekt& p = w->projekt();
+        for (int i = 1; i <= 4; ++i) p.Stoss[i] = i % 2 ? "LSb_ohneTrennung" : "LSa_TrennungR1";
+        w->Anzeigen();
+        for (int i = 0; i <= 4; ++i) {
+            SeiteAnklicken(i);
+            QStringList abgeschnitten;
+            for (QLabel* l : w->findChildren<QLabel*>()) {
+                // Names are shortened on purpose (whole in their tooltip); wrapped notes fit by
+                // wrapping.
+                const QString name = l->objectName();
+                if (!l->isVisible() || l->wordWrap() || name.startsWith("label_room") ||
+                    name.startsWith("label_resF") || name == "label_DatName" || l->text().isEmpty())
+                    continue;
+                if (!GanzSichtbar(l)) abgeschnitten << l->text();
+            }
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->isVisible() && !b->text().isEmpty() && !GanzSichtbar(b))
+                    abgeschnitten << b->text();
+            QCOMPARE(abgeschnitten, QStringList());
+        }
+    }
+
+    // Emptying a numeric field puts its default back selected, so that typing "0,8" gives "0,8"
+    // in every field; a flank area keeps the "0" being typed until the user leaves the field,
+    // where it becomes "1" (a flank area is never zero).
+    void geleertesZahlenfeldNimmtDieNaechsteEingabe_data() {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("Fläche") << 0 << "edit_A";
+        QTest::newRow("Volumen") << 0 << "edit_Vol1";
+        QTest::newRow("Raumtiefe") << 0 << "edit_L2";
+        QTest::newRow("Kantenlänge") << 3 << "edit_LF3";
+        QTest::newRow("Flankenfläche Raum 2") << 1 << "edit_FF1_2";
+        QTest::newRow("Flankenfläche Raum 1") << 2 << "edit_FF2_1";
+    }
+    void geleertesZahlenfeldNimmtDieNaechsteEingabe() {
+        QFETCH(int, seite);
+        QFETCH(QString, feld);
+        Projekt& p = w->projekt();
+        p.Stoss[1] = "LSa_ohneTrennung";
+        p.Stoss[2] = "LSb_ohneTrennung";
+        w->Anzeigen();
+        SeiteAnklicken(seite);
+        QLineEdit* e = Feld(feld);
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
+        QTest::keyClick(e, Qt::Key_End);
+        for (qsizetype n = e->text().size(); n > 0; --n) QTest::keyClick(e, Qt::Key_Backspace);
+        const QString vorgabe = feld.startsWith("edit_FF") ? "1" : "0";
+        QCOMPARE(e->text(), vorgabe);
+        QCOMPARE(e->selectedText(), vorgabe);
+        QTest::keyClicks(e, "0,8");
+        QCOMPARE(e->text(), QString("0,8"));
+        QCOMPARE(p.Gespeichert, 0);
+
+        if (!feld.startsWith("edit_FF")) return;
+        // What the field shows is what the project holds.
+        const std::string& flaeche = seite == 1 ? p.Fenster.edit_FF[1][2] : p.Fenster.edit_FF[2][1];
+        QCOMPARE(QString::fromStdString(flaeche), QString("0,8"));
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_0);
+        QCOMPARE(e->text(), QString("0"));
+        QTest::keyClick(e, Qt::Key_Tab);
+        QCOMPARE(e->text(), QString("1"));
+    }
+
     void meldungenVerschiebenNichts() {
         BeispielEingeben();
         const Masse ergebnisse = Vermessen();
@@ -546,6 +677,84 @@ class TestMainWindow : public QObject {
         QCOMPARE(leer->text(), QString());
         QCOMPARE(p.f0_VS[1][1], 0);
         QVERIFY(!p.Fenster.Button_VSclear[1][1]);
+    }
+
+    // A description line longer than the memo is shortened in its middle: no scroll bar covers
+    // the third layer after opening, thickness and density stay in sight, the tooltip has it all.
+    void langeAufbauzeileNachDemOeffnenGanzSichtbar() {
+        Projekt& p = w->projekt();
+        Bauteil& b = p.Element[0][0];
+        b = Massiv();
+        b.Konstrukt = 5;
+        b.d1 = 1.5L;
+        b.roh1 = 1800;
+        b.SchichtName1 = "Kalkzementputz";
+        b.SchichtName2 = "Kalksand-Planstein KS-R(P) 20-2,0 mit Dünnbettmörtel";
+        b.d2 = 17.5L;
+        b.roh2 = 2000;
+        b.d3 = 1;
+        b.roh3 = 1000;
+        b.SchichtName3 = "Gipsputz";
+        const QString datei = Pfad("lange_zeile.dat");
+        Dialoge dialoge;
+        dialoge.Dann(Dialoge::Datei(datei));
+        QTest::mouseClick(Teil<QToolButton>("button_Save_As"), Qt::LeftButton);
+        QTRY_VERIFY(dialoge.AlleBeantwortet());
+        dialoge.Dann(Dialoge::Datei(datei));
+        QTest::mouseClick(Teil<QToolButton>("SpeedButton2"), Qt::LeftButton);
+        QTRY_VERIFY(dialoge.AlleBeantwortet());
+
+        auto* memo = Teil<Beschreibungsmemo>("Memo_TB");
+        const QString lang =
+            "17,5 cm  Kalksand-Planstein KS-R(P) 20-2,0 mit Dünnbettmörtel (2000 kg/m³)";
+        QCOMPARE(memo->toPlainText(),
+                 "1,5 cm  Kalkzementputz (1800 kg/m³)\n" + lang + "\n1 cm  Gipsputz (1000 kg/m³)");
+        QCoreApplication::processEvents();
+        QVERIFY(!memo->horizontalScrollBar()->isVisible());
+        QVERIFY(!memo->verticalScrollBar()->isVisible());
+        const QTextCursor dritte(memo->document()->findBlockByNumber(2));
+        QVERIFY(memo->cursorRect(dritte).bottom() < memo->viewport()->height());
+        const QStringList sichtbar = memo->sichtbareZeilen();
+        QCOMPARE(sichtbar.size(), 3);
+        QCOMPARE(sichtbar[0], QString("1,5 cm  Kalkzementputz (1800 kg/m³)"));
+        QVERIFY2(sichtbar[1].startsWith("17,5 cm  Kalksand") &&
+                     sichtbar[1].contains(QChar(0x2026)) && sichtbar[1].endsWith("(2000 kg/m³)"),
+                 qPrintable(sichtbar[1]));
+        QVERIFY(memo->fontMetrics().horizontalAdvance(sichtbar[1]) <= memo->viewport()->width());
+        QVERIFY(memo->toolTip().startsWith(memo->toPlainText() + "\n"));
+        QVERIFY(
+            memo->toolTip().endsWith(" Bauteilaufbau kopieren, einfügen mit rechter Maustaste "));
+        Bildschirmfoto(w.get(), "hauptfenster_lange_aufbauzeile");
+    }
+
+    // A lining text too long for its field keeps its frequency in sight; the field keeps the
+    // whole text, its tooltip shows it.
+    void langeVorsatzschaleZeigtIhreFrequenz() {
+        Projekt& p = w->projekt();
+        const QString lang =
+            "Gipskarton-Vorsatzschale auf Metallständern CW 50 mit Mineralwolle / f = 60Hz";
+        p.f0_VS[3][1] = 60;
+        p.Fenster.edit_VS[3][1] = lang.toStdString();
+        w->Anzeigen();
+        SeiteAnklicken(3);
+        auto* feld = Teil<Vorsatzfeld>("edit_VS3_1");
+        QCOMPARE(feld->text(), lang);
+        const QString sichtbar = feld->sichtbarerText();
+        QVERIFY2(sichtbar.startsWith("Gipskarton") && sichtbar.contains(QChar(0x2026)) &&
+                     sichtbar.endsWith(" / f = 60Hz"),
+                 qPrintable(sichtbar));
+        QVERIFY(feld->fontMetrics().horizontalAdvance(sichtbar) < feld->width());
+        QCOMPARE(feld->toolTip(),
+                 lang + "\n Vorsatzschale kopieren, einfügen mit rechter Maustaste ");
+        Bildschirmfoto(w.get(), "hauptfenster_lange_vorsatzschale");
+
+        // Narrower than the frequency: its end stays.
+        const QFontMetrics fm = feld->fontMetrics();
+        const QString eng = VorsatztextGekuerzt(lang, fm, fm.horizontalAdvance("f = 60Hz"));
+        QVERIFY2(
+            eng.endsWith("60Hz") && fm.horizontalAdvance(eng) <= fm.horizontalAdvance("f = 60Hz"),
+            qPrintable(eng));
+        QCOMPARE(VorsatztextGekuerzt("GK / f = 60Hz", fm, 1000), QString("GK / f = 60Hz"));
     }
 
     void protokollFensterFolgtDerBerechnung() {
@@ -765,6 +974,55 @@ class TestMainWindow : public QObject {
                      p.Stoss[i].rfind("LSb", 0) != 0);
         }
         Bildschirmfoto(w.get(), "hauptfenster_" + QString(QTest::currentDataTag()));
+        // Every flank page: all description lines in sight, no scroll bar.
+        for (int i = 1; i <= 4; ++i) {
+            SeiteAnklicken(i);
+            QCoreApplication::processEvents();  // the page laid out as the user sees it
+            for (int j = 1; j <= 2; ++j) {
+                auto* memo = Teil<QPlainTextEdit>(QString("Memo_F%1_%2").arg(i).arg(j));
+                QVERIFY(!memo->horizontalScrollBar()->isVisible());
+                QVERIFY(!memo->verticalScrollBar()->isVisible());
+            }
+            if (p.Stoss[i].rfind("LS", 0) == 0)
+                Bildschirmfoto(
+                    w.get(),
+                    QString("hauptfenster_%1_flanke%2").arg(QTest::currentDataTag()).arg(i));
+        }
+    }
+
+    // A project from a file: Save as offers that file's name, and "Ja" at closing writes to that
+    // file as "Speichern" does, without a dialog.
+    void schliessenSpeichertInDieDateiDesProjekts() {
+        const QString datei = Pfad("aus_datei.dat");
+        QFile::remove(datei);
+        QVERIFY(QFile::copy(QString(PHONIKON_EXAMPLES_DIR) + "/beispiel.dat", datei));
+        QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
+        Dialoge dialoge;
+        dialoge.Dann(Dialoge::Datei(datei));
+        QTest::mouseClick(Teil<QToolButton>("SpeedButton2"), Qt::LeftButton);
+        QTRY_VERIFY(dialoge.AlleBeantwortet());
+
+        QString vorgeschlagen, ordnerImDialog;
+        dialoge.Dann([&](QWidget* d) {
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            QVERIFY2(dialog, "einen Dateidialog erwartet");
+            vorgeschlagen = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            ordnerImDialog = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QTest::mouseClick(Teil<QToolButton>("button_Save_As"), Qt::LeftButton);
+        QTRY_VERIFY(dialoge.AlleBeantwortet());
+        QCOMPARE(vorgeschlagen, QString("aus_datei.dat"));
+        QCOMPARE(QDir(ordnerImDialog), QDir(ordner.path()));
+
+        Tippen("edit_Variante", "Variante C");
+        dialoge.gesehen.clear();
+        dialoge.Dann(Dialoge::Knopf("&Ja"));
+        dialoge.Dann(DateidialogAbbrechen());  // must not be needed
+        QVERIFY(w->close());
+        QCOMPARE(dialoge.gesehen.size(), 1);
+        QVERIFY(!dialoge.AlleBeantwortet());
+        QVERIFY(Inhalt(datei).contains("\r\nVariante C\r\n"));
     }
 
     void schliessenFragtNachUngespeichertemProjekt() {
