@@ -23,6 +23,7 @@
 #include "mainwindow/clipboard_actions.h"
 #include "mainwindow/long_text_fields.h"
 #include "mainwindow/protocol_window.h"
+#include "mainwindow/requirement_dialog.h"
 #include "mainwindow/sketch_view.h"
 #include "mainwindow/window_actions.h"
 
@@ -72,6 +73,7 @@ TSimplifiedModel::TSimplifiedModel(Projekt& projekt, QWidget* parent)
     Form_C_->setObjectName("Form_C");
     Form_DB_ = new TForm_DB(p_, this);
     Form_SS_ = new TForm_SS(p_, this);
+    Form_Anf_ = new TForm_Anforderung(p_, this);
 
     VerbindungenHerstellen();
     Ausfuehren(FormCreate(p_));
@@ -162,6 +164,13 @@ void TSimplifiedModel::VerbindungenHerstellen() {
     for (int i = 1; i <= 4; ++i)
         connect(button_Stoss_[i], &QToolButton::clicked, this, [this, i] { Form_SS_->Oeffnen(i); });
     connect(Form_SS_, &TForm_SS::uebernommen, this, [this](const QString& meldung) {
+        Ausfuehren(meldung.isEmpty() ? std::nullopt : std::optional(meldung.toStdString()));
+    });
+
+    // The requirement of the proof, from the results panel or the menu.
+    connect(btn_Anforderung_, &QPushButton::clicked, Form_Anf_, &TForm_Anforderung::Oeffnen);
+    connect(Anforderung1_, &QAction::triggered, Form_Anf_, &TForm_Anforderung::Oeffnen);
+    connect(Form_Anf_, &TForm_Anforderung::uebernommen, this, [this](const QString& meldung) {
         Ausfuehren(meldung.isEmpty() ? std::nullopt : std::optional(meldung.toStdString()));
     });
 

@@ -34,6 +34,7 @@ class Beschreibungsmemo;
 class ProtocolWindow;
 class TForm_DB;
 class TForm_SS;
+class TForm_Anforderung;
 class SketchView;
 class TForm_BT;
 class Vorsatzfeld;
@@ -124,9 +125,10 @@ class TSimplifiedModel : public QMainWindow {
 
     Projekt& p_;
     ProtocolWindow* Form_C_ = nullptr;
-    TForm_DB* Form_DB_ = nullptr;  // lining dialog
-    TForm_SS* Form_SS_ = nullptr;  // junction dialog
-    TForm_BT* Form_BT_ = nullptr;  // created at the first use, kept to the end
+    TForm_DB* Form_DB_ = nullptr;            // lining dialog
+    TForm_SS* Form_SS_ = nullptr;            // junction dialog
+    TForm_Anforderung* Form_Anf_ = nullptr;  // requirement dialog
+    TForm_BT* Form_BT_ = nullptr;            // created at the first use, kept to the end
     std::vector<std::string> gezeigtesProtokoll_;
     std::array<std::string, 5> gezeigteStoesse_;
     std::vector<Textfeld> felder_;
@@ -144,7 +146,8 @@ class TSimplifiedModel : public QMainWindow {
     QLabel *lb_Datei_, *label_DatName_;
     QAction *FileNewItem_, *FileOpenItem_, *FileSaveItem_, *FileSaveAsItem_, *FilePrintItem_,
         *FileExitItem_, *Firmendaten1_, *Berechnungsergebnisse1_, *Variantenuntersuchung1_,
-        *Internet1_, *Internet2_, *Handbuch_, *Rechenverfahren_, *BrevonPraxistipps_;
+        *Internet1_, *Internet2_, *Handbuch_, *Rechenverfahren_, *BrevonPraxistipps_,
+        *Anforderung1_;
 
     // Project and rooms.
     QFrame* PanelBrevon_;
@@ -153,7 +156,8 @@ class TSimplifiedModel : public QMainWindow {
     // Results.
     QWidget *panel_results_, *panel_errorMsg_, *panel_DnTW_;
     QPlainTextEdit* memo_error_;
-    QLabel *label_Rges_, *label_DnTW_, *lb_AnmDnTW_;
+    QLabel *label_Rges_, *label_DnTW_, *lb_AnmDnTW_, *label_Nachweis_;
+    QPushButton* btn_Anforderung_;
     std::array<QLabel*, 5> label_Ri_{}, label_resF_{};
     QRadioButton *rg_DnTW1_, *rg_DnTW2_;
 

@@ -165,6 +165,7 @@ void TSimplifiedModel::MenueAufbauen() {
         eintrag(ergebnisse, "Berechnungsergebnisse", "Berechnungsergebnisse1");
     Variantenuntersuchung1_ =
         eintrag(ergebnisse, "Variantenuntersuchung", "Variantenuntersuchung1");
+    Anforderung1_ = eintrag(ergebnisse, "Anforderung …", "Anforderung1");
 
     QMenu* info = menuBar()->addMenu("&Info");
     info->setObjectName("Info1");
@@ -496,7 +497,19 @@ QWidget* TSimplifiedModel::ErgebnisblockAufbauen() {
     klein.setItalic(true);
     vorhaltemass->setFont(klein);
     r->addWidget(vorhaltemass, 9, 0, 1, 3);
-    r->setRowStretch(10, 1);
+
+    // The proof against the project's requirement, in the room below the results.
+    label_Nachweis_ = new QLabel(panel_results_);
+    label_Nachweis_->setObjectName("label_Nachweis");
+    label_Nachweis_->setTextFormat(Qt::RichText);
+    label_Nachweis_->setWordWrap(true);
+    label_Nachweis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    r->addWidget(label_Nachweis_, 10, 0, 1, 3);
+    btn_Anforderung_ = new QPushButton("&Anforderung …", panel_results_);
+    btn_Anforderung_->setObjectName("btn_Anforderung");
+    btn_Anforderung_->setToolTip(" Anforderung und Vorhaltemaß für den Nachweis festlegen ");
+    r->addWidget(btn_Anforderung_, 11, 0, 1, 3, Qt::AlignLeft);
+    r->setRowStretch(12, 1);
     r->setColumnStretch(1, 1);
     stapel->addWidget(panel_results_, 0, 0);
 

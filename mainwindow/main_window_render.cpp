@@ -43,6 +43,22 @@ void Text(QLineEdit* e, const std::string& s) {
         e->setCursorPosition(std::min(cursor, int(t.size())));
 }
 
+// The verdict lines of the results panel: the verdict green when met, red when not, grey when
+// there is none.
+QString Nachweistext(const std::vector<std::string>& zeilen, const Nachweisergebnis& n) {
+    QStringList html;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        QString zeile = QString::fromStdString(zeilen[i]).toHtmlEscaped();
+        const bool urteil = i == 1 || !n.gefordert;
+        if (urteil) {
+            const char* farbe = !n.erfuellt ? "#606060" : *n.erfuellt ? "#007000" : "#c00000";
+            zeile = QString("<b><span style=\"color:%1\">%2</span></b>").arg(farbe, zeile);
+        }
+        html << zeile;
+    }
+    return html.join("<br>");
+}
+
 void Text(QLabel* l, const QString& t) {
     if (l->text() != t) l->setText(t);
 }
@@ -109,6 +125,7 @@ void TSimplifiedModel::Anzeigen() {
     for (int i = 0; i <= 4; ++i) Text(label_Ri_[i], Q(f.label_Ri[i]));
     Text(label_Rges_, Q(f.label_Rges));
     Text(label_DnTW_, Q(f.label_DnTW));
+    Text(label_Nachweis_, Nachweistext(f.label_Nachweis, p_.NachweisStand));
     Markiert(rg_DnTW1_, f.rg_DnTW1);
     Markiert(rg_DnTW2_, !f.rg_DnTW1);
     // Covered by the hint or the messages: not reachable from the keyboard either.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "calc/after_change.h"
 #include "calc/calculation.h"
 
 namespace phonikon {
@@ -91,10 +92,12 @@ Anforderungseingabe AnforderungAuswerten(const AnforderungDialog& d, char sep) {
 std::optional<std::string> AnforderungUebernehmen(const AnforderungDialog& d, Projekt& p) {
     Anforderungseingabe e = AnforderungAuswerten(d, p.Dezimaltrenner);
     if (e.fehler) return e.fehler;
-    if (e.anforderung != p.Nachweis) p.Gespeichert = 0;
+    const bool geaendert = e.anforderung != p.Nachweis;
     p.Nachweis = e.anforderung;
     p.NachweisHinweis.clear();
-    return Berechnen(p);
+    // A requirement confirmed unchanged is no change of the project: it only renews the proof.
+    if (!geaendert) return Berechnen(p);
+    return NachAenderung(p, Nachlauf::FarbenBehalten);
 }
 
 }  // namespace phonikon
