@@ -5,6 +5,7 @@
 
 #include "base/number_text.h"
 #include "calc/junction_codes.h"
+#include "calc/requirement.h"
 
 namespace phonikon {
 namespace {
@@ -182,11 +183,40 @@ class Berichtsbau {
         s.Name("QRLabel_Raum", 60, 531, breit, Raeume(), 10, true);
         s.Text("QRLabel3", 60, 555, breit, "nach DIN EN 12354-1", 10, true);
         s.Name("lb_Variant1", 60, 579, breit, Variante(), 10, true);
+        Nachweisblock(s, breit);
 
         s.Name("QRLabel_OrtDate", 60, 744, breit,
                "Aufgestellt: " + firma_.edit_Ort + ", den " + firma_.edit_Date, 10);
         s.Text("QRLabel4", 60, 776, breit, "Bearbeiter:", 10);
         s.Name("QRLabel_Name", 60, 848, breit, firma_.edit_Bearbeiter, 10);
+    }
+
+    // The proof against the requirement, framed, in the free band of the cover page; only when a
+    // requirement is set.
+    void Nachweisblock(Seitenbau& s, int breit) {
+        const Nachweisergebnis& n = p_.NachweisStand;
+        if (!p_.Nachweis || !n.gefordert) return;
+        const Anforderung& a = *p_.Nachweis;
+        const char sep = p_.Dezimaltrenner;
+        const std::string groesse(GroesseText(a.groesse));
+        s.Form(Berichtsform::Art::Rahmen, 56, 612, breit + 8, 112);
+        s.Text("lb_Nachweis", 60, 616, breit,
+               "Nachweis" + (a.quelle.empty() ? std::string() : " nach " + a.quelle), 10, true);
+        s.Name("lb_NachweisZeile", 60, 636, breit, a.zeile, 8);
+        s.Text("lb_NachweisAnforderung", 60, 652, breit,
+               "erf. " + groesse + " = " + DezibelText(a.wert, sep) +
+                   ";  Vorhaltemaß u_prog = " + FormatFixed(a.u_prog, 18, 1, sep) + " dB",
+               10);
+        if (!n.erfuellt) {
+            s.Name("lb_NachweisUrteil", 60, 676, breit, "kein Nachweis: " + n.hinweis, 10, true);
+            return;
+        }
+        s.Text("lb_NachweisVergleich", 60, 676, breit,
+               groesse + " − u_prog = " + ZehntelText(n.vergleichswert_zehntel, sep) + " dB", 10);
+        s.Text("lb_NachweisUrteil", 60, 698, breit,
+               std::string("Anforderung ") + (*n.erfuellt ? "erfüllt" : "nicht erfüllt") +
+                   " (Reserve " + ZehntelText(n.reserve_zehntel, sep) + " dB)",
+               10, true);
     }
 
     void Rechenblattkopf(Berichtsseite& seite) {
@@ -290,7 +320,9 @@ class Berichtsbau {
     void Ergebnisse(Berichtsseite& seite) {
         Seitenbau s(seite, kRechenblattOben);
         constexpr int beschreibung = 166, zeichen = 450, gleich = 488, wert = 502;
-        constexpr int wertBreite = 706 - wert;
+        // With a verdict in the rows the value keeps the room of its widest text.
+        const int wertBreite =
+            p_.Nachweis && p_.NachweisStand.erfuellt ? kUrteilX - 4 - wert : 706 - wert;
         s.Form(Berichtsform::Art::GrauerRahmen, 50, 851, 660, 24);
         s.Form(Berichtsform::Art::GrauerRahmen, 50, 874, 660, 24);
 
@@ -317,7 +349,17 @@ class Berichtsbau {
                 .kleinstPunkt = 6;
         }
         s.Text("QRLabel35", 262, 903, 706 - 262, "(Berechnungsergebnisse ohne Vorhaltemaß)");
+
+        // The verdict of the proof in the row of its quantity, right of the value.
+        const Nachweisergebnis& n = p_.NachweisStand;
+        if (p_.Nachweis && n.erfuellt) {
+            const int zeile = p_.Nachweis->groesse == Nachweisgroesse::R_w ? 854 : 877;
+            s.Name("lb_Urteil", kUrteilX, zeile + 2, 706 - kUrteilX,
+                   *n.erfuellt ? "Anforderung erfüllt" : "nicht erfüllt", 8, true);
+        }
     }
+
+    static constexpr int kUrteilX = 586;  // the verdict beside the result values
 
     const Projekt& p_;
     const Hauptfenster& f_;

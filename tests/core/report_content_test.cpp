@@ -392,5 +392,38 @@ TEST_F(Berichtsinhalt, AllesInnerhalbDesDruckbereichs) {
     }
 }
 
+// The proof against a requirement: a framed block on the cover page and the verdict beside the
+// result of its quantity, only when a requirement is set.
+TEST(BerichtNachweis, BlockNurMitAnforderung) {
+    Projekt p = test::Ungleich();  // R'w = 48,8 dB
+    const Firmendaten firma;
+    const Bericht ohne = std::get<Bericht>(Bericht_Erstellen(p, firma));
+    EXPECT_FALSE(ohne.deckblatt.Text("lb_Nachweis"));
+    EXPECT_FALSE(ohne.rechenblatt.Text("lb_Urteil"));
+
+    Anforderung a;
+    a.wert = 47;
+    a.quelle = "DIN 4109-1:2018-01, Tabelle 4";
+    p.Nachweis = a;
+    Berechnen(p);
+    const Bericht mit = std::get<Bericht>(Bericht_Erstellen(p, firma));
+    EXPECT_EQ(mit.deckblatt.Text("lb_Nachweis")->text,
+              "Nachweis nach DIN 4109-1:2018-01, Tabelle 4");
+    EXPECT_EQ(mit.deckblatt.Text("lb_NachweisVergleich")->text, "R'w − u_prog = 46,8 dB");
+    EXPECT_EQ(mit.deckblatt.Text("lb_NachweisUrteil")->text,
+              "Anforderung nicht erfüllt (Reserve -0,2 dB)");
+    EXPECT_TRUE(mit.deckblatt.Text("lb_NachweisUrteil")->fett);
+    EXPECT_EQ(mit.rechenblatt.Text("lb_Urteil")->text, "nicht erfüllt");
+    EXPECT_EQ(mit.rechenblatt.Text("lb_Urteil")->y,
+              ohne.rechenblatt.Text("QRLabel_Rw_result")->y + 2);
+    // Nothing else of the pages moves.
+    for (const Berichtstext& t : ohne.rechenblatt.texte) {
+        const Berichtstext* neu = mit.rechenblatt.Text(t.name);
+        ASSERT_TRUE(neu) << t.name;
+        EXPECT_EQ(neu->x, t.x) << t.name;
+        EXPECT_EQ(neu->y, t.y) << t.name;
+    }
+}
+
 }  // namespace
 }  // namespace phonikon
