@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "calc/calculation.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/sketch_view.h"
 #include "projectfile/file_flows.h"
@@ -37,12 +38,19 @@ class Malzaehler : public QObject {
 // between appending a digit and deleting it again, so that every one changes the field and
 // recalculates. A volume changes DnT,w and the sketch's volume label, so results and sketch are
 // repainted; the area changes the results alone and leaves the sketch as it is.
-void Tastendruck(benchmark::State& state, const char* feldname) {
+// With `mitAnforderung` the project is proved against erf. R'w = 53 dB at every keystroke too.
+void Tastendruck(benchmark::State& state, const char* feldname, bool mitAnforderung = false) {
     Projekt projekt(',');
     TSimplifiedModel fenster(projekt);
     if (Projekt_Oeffnen(projekt, PHONIKON_EXAMPLES_DIR "/beispiel.dat").fehler) {
         state.SkipWithError("beispiel.dat nicht lesbar");
         return;
+    }
+    if (mitAnforderung) {
+        Anforderung a;
+        a.wert = 53;
+        projekt.Nachweis = a;
+        Berechnen(projekt);
     }
     fenster.Anzeigen();
     fenster.show();
@@ -69,6 +77,7 @@ void Tastendruck(benchmark::State& state, const char* feldname) {
 }
 BENCHMARK_CAPTURE(Tastendruck, Raumvolumen, "edit_Vol1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Tastendruck, Trennbauteilflaeche, "edit_A")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tastendruck, MitAnforderung, "edit_A", true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -496,7 +496,7 @@ QWidget* TSimplifiedModel::ErgebnisblockAufbauen() {
     QFont klein = vorhaltemass->font();
     klein.setItalic(true);
     vorhaltemass->setFont(klein);
-    r->addWidget(vorhaltemass, 9, 0, 1, 3);
+    r->addWidget(vorhaltemass, 9, 0, 1, 2);
 
     // The proof against the project's requirement, in the room below the results.
     label_Nachweis_ = new QLabel(panel_results_);
@@ -504,12 +504,21 @@ QWidget* TSimplifiedModel::ErgebnisblockAufbauen() {
     label_Nachweis_->setTextFormat(Qt::RichText);
     label_Nachweis_->setWordWrap(true);
     label_Nachweis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A fixed box of three lines for the longest verdict: a new verdict at a keystroke repaints
+    // the label alone instead of laying out the window again.
+    QFont fettNachweis = label_Nachweis_->font();
+    fettNachweis.setBold(true);
+    label_Nachweis_->setFixedSize(
+        QFontMetrics(fettNachweis)
+                .horizontalAdvance("R'w − u_prog = -888,8 dB: nicht erfüllt (Reserve -888,8 dB)") +
+            8,
+        3 * label_Nachweis_->fontMetrics().lineSpacing());
     r->addWidget(label_Nachweis_, 10, 0, 1, 3);
     btn_Anforderung_ = new QPushButton("&Anforderung …", panel_results_);
     btn_Anforderung_->setObjectName("btn_Anforderung");
     btn_Anforderung_->setToolTip(" Anforderung und Vorhaltemaß für den Nachweis festlegen ");
-    r->addWidget(btn_Anforderung_, 11, 0, 1, 3, Qt::AlignLeft);
-    r->setRowStretch(12, 1);
+    r->addWidget(btn_Anforderung_, 9, 2, Qt::AlignRight);
+    r->setRowStretch(11, 1);
     r->setColumnStretch(1, 1);
     stapel->addWidget(panel_results_, 0, 0);
 
