@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/number_text.h"
+#include "calc/impact_json.h"
 
 namespace phonikon {
 namespace {
@@ -76,6 +77,7 @@ std::string ErgebnisJson(const std::string& datei, const Projekt& p) {
     Pfade(out, p.K_ij);
     out += ",\"R_ij\":";
     Pfade(out, p.R_ij);
+    out += ",\"trittschall\":" + TrittschallJson(p);
     out += '}';
     return out;
 }
