@@ -21,6 +21,7 @@
 #include "junction/junction_dialog.h"
 #include "lining/lining_dialog.h"
 #include "mainwindow/clipboard_actions.h"
+#include "mainwindow/impact_group.h"
 #include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
 #include "mainwindow/window_actions.h"
@@ -50,6 +51,9 @@ TSimplifiedModel::TSimplifiedModel(Projekt& projekt, QWidget* parent)
     raster->setColumnStretch(0, 1);
     raster->setColumnStretch(1, 1);
     raster->setRowStretch(1, 1);
+    // Impact sound: under the four blocks, shown for a floor only.
+    Trittschall_ = new TrittschallGruppe(p_, zentral);
+    raster->addWidget(Trittschall_, 2, 0, 1, 2);
     setCentralWidget(zentral);
 
     PopupMenu1_ = new QMenu(this);
@@ -73,6 +77,9 @@ TSimplifiedModel::TSimplifiedModel(Projekt& projekt, QWidget* parent)
     Form_SS_ = new TForm_SS(p_, this);
 
     VerbindungenHerstellen();
+    connect(Trittschall_, &TrittschallGruppe::geaendert, this, [this](const QString& meldung) {
+        Ausfuehren(meldung.isEmpty() ? std::nullopt : std::optional(meldung.toStdString()));
+    });
     Ausfuehren(FormCreate(p_));
 
     resize(784, 657);

@@ -35,6 +35,7 @@ class TForm_DB;
 class TForm_SS;
 class SketchView;
 class TForm_BT;
+class TrittschallGruppe;
 
 class TSimplifiedModel : public QMainWindow {
     Q_OBJECT
@@ -166,6 +167,9 @@ class TSimplifiedModel : public QMainWindow {
 
     // Sketch.
     SketchView *Image1_, *Image2_;
+
+    // Impact sound of a floor, under the four blocks.
+    TrittschallGruppe* Trittschall_ = nullptr;
 
     // Clipboard menus.
     QMenu *PopupMenu1_, *PopupMenu2_;
