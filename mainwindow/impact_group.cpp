@@ -36,14 +36,19 @@ void Text(QLabel* l, const QString& t) {
     if (l->text() != t) l->setText(t);
 }
 
-// Sets a field's text only when it differs, so that typing keeps its cursor.
+// Sets a field's text only when it differs, so that typing keeps its cursor. A field that was
+// emptied and got its "0" back has it selected, so that the next key replaces it.
 void Text(QLineEdit* e, const std::string& s) {
     const QString t = Q(s);
     if (e->text() == t) return;
     const QSignalBlocker sperre(e);
+    const bool warLeer = e->text().isEmpty();
     const int cursor = e->cursorPosition();
     e->setText(t);
-    e->setCursorPosition(std::min(cursor, int(t.size())));
+    if (warLeer && e->hasFocus())
+        e->selectAll();
+    else
+        e->setCursorPosition(std::min(cursor, int(t.size())));
 }
 
 QString Zeilen(const std::vector<std::string>& zeilen) {

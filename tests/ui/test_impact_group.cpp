@@ -47,12 +47,12 @@ class TestImpactGroup : public QObject {
             orte << Teil<QWidget>(name)->geometry();
         return orte;
     }
-    void Bildschirmfoto(const QString& name) {
+    void Bildschirmfoto(QWidget* fenster, const QString& name) {
         const QString ziel = qEnvironmentVariable("PHONIKON_SCREENSHOTS");
         if (ziel.isEmpty()) return;
         QDir().mkpath(ziel);
         QCoreApplication::processEvents();
-        w->grab().save(ziel + "/" + name + ".png");
+        fenster->grab().save(ziel + "/" + name + ".png");
     }
 
   private slots:
@@ -126,6 +126,7 @@ class TestImpactGroup : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         auto* vorgabe = Teil<QRadioButton>(dialog, "rg_TrittVorgabe");
         QTest::mouseClick(vorgabe, Qt::LeftButton, {}, QPoint(8, vorgabe->height() / 2));
+        Bildschirmfoto(dialog, "anforderung_trittschall");
         QTest::mouseClick(Teil<QPushButton>(dialog, "btn_Uebernehmen"), Qt::LeftButton);
         QTRY_VERIFY(!dialog->isVisible());
         auto* urteil = Teil<QLabel>("label_TrittNachweis");
@@ -133,14 +134,14 @@ class TestImpactGroup : public QObject {
                  QString("Anforderung: erf. L'n,w ≤ 50 dB (DIN 4109-1:2018-01, Tabelle 2)\n"
                          "L'n,w + u_prog = 48,6 dB: erfüllt (Reserve 1,4 dB)"));
         QVERIFY(urteil->styleSheet().contains("#008000"));
-        Bildschirmfoto("hauptfenster_trittschall");
+        Bildschirmfoto(w.get(), "hauptfenster_trittschall");
 
         // A stiffer layer: 40 MN/m³ gives ΔLw = 24,0 dB, L'n,w = 54,2 dB; red while typing.
         Tippen("edit_Estrich_s", "40");
         QCOMPARE(Label("label_Lnw"), QString("54,2 [dB]"));
         QVERIFY(urteil->text().endsWith("nicht erfüllt (Reserve -7,2 dB)"));
         QVERIFY(urteil->styleSheet().contains("#c00000"));
-        Bildschirmfoto("hauptfenster_trittschall_nicht_erfuellt");
+        Bildschirmfoto(w.get(), "hauptfenster_trittschall_nicht_erfuellt");
 
         // Back to a wall: the group goes, the window has its size again.
         QTest::mouseClick(Teil<QRadioButton>("rg_horizontal"), Qt::LeftButton);
