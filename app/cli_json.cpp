@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/number_text.h"
+#include "calc/impact_json.h"
 #include "calc/requirement.h"
 
 namespace phonikon {
@@ -131,6 +132,7 @@ std::string ErgebnisJson(const std::string& datei, const Projekt& p) {
     out += ",\"R_ij\":";
     Pfade(out, p.R_ij);
     Nachweis(out, p);
+    out += ",\"trittschall\":" + TrittschallJson(p);
     out += '}';
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include "base/number_text.h"
 #include "calc/formulas.h"
+#include "calc/impact_sound.h"
 #include "calc/junction_codes.h"
 #include "calc/protocol.h"
 #include "calc/requirement.h"
@@ -311,6 +312,11 @@ std::optional<std::string> Berechnen(Projekt& p) {
         }
 
         Nachweis_Aktualisieren(p);
+        // Impact sound of a floor, beside the airborne results and not touching them.
+        p.TrittschallStand = Trittschall_Berechnen(p);
+        p.TrittschallNachweisStand = TrittschallNachweis_Fuehren(p);
+        p.Fenster.label_TrittschallNachweis =
+            TrittschallNachweisZeilen(p, p.TrittschallNachweisStand);
         if (p.SkizzeZeichnen) Skizze_Zeichnen(p);
         if (p.ProtokollAktiv) p.Protokoll = Protokoll_Erstellen(p);
         return std::nullopt;

@@ -38,6 +38,11 @@ void Projekt_Zuruecksetzen(Projekt& p, bool berechnen) {
     ErgebnisseLoeschen(p);
     p.Nachweis.reset();
     p.NachweisHinweis.clear();
+    p.Trittschall.reset();
+    p.TrittschallHinweis.clear();
+    p.TrittschallAnforderung.reset();
+    p.TrittschallAnforderungHinweis.clear();
+    f.edit_dLw = f.edit_Estrich_m = f.edit_Estrich_s = "0";
 
     f.label_DirRw_sichtbar = false;
     f.Datei_sichtbar = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/impact_sound.h"
 #include "calc/requirement.h"
 #include "calc/sketch_types.h"
 
@@ -98,6 +99,10 @@ struct Hauptfenster {
     bool panel_errorMsg_sichtbar = true;
     std::vector<std::string> memo_error;
     std::vector<std::string> label_Nachweis;  // the verdict lines; empty without a requirement
+
+    // Impact group (floors): ΔLw typed, the screed's m' and the layer's s'.
+    std::string edit_dLw = "0", edit_Estrich_m = "0", edit_Estrich_s = "0";
+    std::vector<std::string> label_TrittschallNachweis;  // the impact verdict lines
     // SpeedButtonPrint, FilePrintItem, btn_Results, button_Variant, Berechnungsergebnisse1,
     // Variantenuntersuchung1.
     bool Ergebnisbefehle_aktiv = false;
@@ -132,6 +137,11 @@ struct Projekt {
     int Ausrichtung = 0;                  // 0 horizontal (wall), 1 vertical (floor)
     std::optional<Anforderung> Nachweis;  // the requirement to prove, when the user set one
     std::string NachweisHinweis;          // why the file's requirement was not taken over
+    // Impact sound of a floor: the input when the user gave one, and the impact requirement.
+    std::optional<Trittschalleingabe> Trittschall;
+    std::string TrittschallHinweis;  // why the file's impact input was not taken over
+    std::optional<Trittschallanforderung> TrittschallAnforderung;
+    std::string TrittschallAnforderungHinweis;  // why the file's impact requirement was not taken
 
     // --- Results of the last complete calculation ---------------------------------------------
     std::array<std::array<long double, 4>, 5> dR_Weg{};  // (0,0) Dd; (i,1) Ff, (i,2) Fd, (i,3) Df
@@ -143,6 +153,8 @@ struct Projekt {
     long double DnTw_12 = 0, DnTw_21 = 0;
     std::array<std::string, 31> Meldungen{};
     Nachweisergebnis NachweisStand;  // the proof against the requirement, with the energy shares
+    Trittschallergebnis TrittschallStand;       // impact results of a floor with impact input
+    Nachweisergebnis TrittschallNachweisStand;  // the proof against the impact requirement
     std::uint8_t EingabenVollstaendig = 0;
 
     // --- Working state -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "calc/protocol.h"
 
 #include "base/number_text.h"
+#include "calc/impact_protocol.h"
 #include "calc/junction_codes.h"
 #include "calc/requirement.h"
 
@@ -25,6 +26,7 @@ class Protokoll {
         Zwischenergebnisse();
         Endergebnisse();
         for (auto& zeile : NachweisProtokoll(p_, p_.NachweisStand)) Zeile(std::move(zeile));
+        for (auto& zeile : TrittschallProtokoll(p_)) Zeile(std::move(zeile));
         return std::move(z_);
     }
 

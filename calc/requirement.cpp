@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "calc/impact_sound.h"
 #include "calc/project_state.h"
 #include "calc/sound_insulation.h"
 
@@ -43,6 +44,17 @@ std::string Prozent(long double anteil, int nachkomma, char sep) {
 
 std::string Vergleichsgroesse(const Anforderung& a) {
     return Groesse(a) + " − u_prog";
+}
+
+const std::string kTrittVergleich = std::string(kTrittschallGroesse) + " + u_prog";
+
+std::string TrittKopf(const Trittschallanforderung& a, char sep) {
+    return "Anforderung: erf. " + std::string(kTrittschallGroesse) + " ≤ " +
+           DezibelText(a.wert, sep);
+}
+
+std::string Urteil(const Nachweisergebnis& n) {
+    return *n.erfuellt ? "erfüllt" : "nicht erfüllt";
 }
 
 }  // namespace
@@ -206,6 +218,92 @@ std::vector<std::string> NachweisProtokoll(const Projekt& p, const Nachweisergeb
                     Prozent(n.anteile[n.massgebend], 0, sep));
     }
     z.push_back(" " + std::string(98, '_'));
+    return z;
+}
+
+const std::vector<Anforderungsvorgabe>& Trittschallvorgaben() {
+    static const std::vector<Anforderungsvorgabe> vorgaben{
+        {kMehrfamilien, kTabelle2, "Wohnungstrenndecken (auch -treppen)", 50},
+        {kMehrfamilien, kTabelle2, "Trenndecken zwischen fremden Arbeitsräumen", 53},
+        {kMehrfamilien, kTabelle2, "Treppenläufe und -podeste", 53},
+        {kMehrfamilien, kTabelle2, "Decken unter Laubengängen", 53},
+        {kMehrfamilien, kTabelle2, "Decken innerhalb von Wohnungen über zwei Geschosse", 50},
+        {kReihenhaeuser, kTabelle3, "Treppenläufe und -podeste", 46},
+        {kSchulen, kTabelle6, "Decken zwischen Unterrichtsräumen und unter Fluren", 53},
+    };
+    return vorgaben;
+}
+
+Trittschallanforderung TrittschallanforderungAus(const Anforderungsvorgabe& v) {
+    Trittschallanforderung a;
+    a.wert = v.wert;
+    a.quelle = std::string(v.quelle);
+    a.zeile = std::string(v.bauteil);
+    return a;
+}
+
+Nachweisergebnis TrittschallNachweis_Fuehren(const Projekt& p) {
+    Nachweisergebnis n;
+    if (!p.TrittschallAnforderung) return n;
+    const Trittschallanforderung& a = *p.TrittschallAnforderung;
+    n.gefordert = true;
+    const Trittschallergebnis& t = p.TrittschallStand;
+    if (p.Ausrichtung != 1) {
+        n.hinweis = "Trittschall nur bei Decken (Situation vertikal)";
+    } else if (!p.Trittschall) {
+        n.hinweis = "keine Trittschall-Eingaben";
+    } else if (!p.EingabenVollstaendig) {
+        n.hinweis = "Eingaben unvollständig";
+    } else if (!t.L_n_w) {
+        n.hinweis = "L'n,w nicht berechnet";
+    } else {
+        n.vergleichswert_zehntel = AngezeigteZehntel(*t.L_n_w) + Zehntel(a.u_prog);
+        n.reserve_zehntel = Zehntel(a.wert) - n.vergleichswert_zehntel;
+        n.erfuellt = n.reserve_zehntel >= 0;
+    }
+    return n;
+}
+
+std::vector<std::string> TrittschallNachweisZeilen(const Projekt& p, const Nachweisergebnis& n) {
+    if (!n.gefordert) {
+        if (p.TrittschallAnforderungHinweis.empty()) return {};
+        return {p.TrittschallAnforderungHinweis};
+    }
+    const Trittschallanforderung& a = *p.TrittschallAnforderung;
+    const char sep = p.Dezimaltrenner;
+    std::string kopf = TrittKopf(a, sep);
+    if (!a.quelle.empty()) kopf += " (" + a.quelle + ")";
+    std::vector<std::string> zeilen{kopf};
+    if (!n.erfuellt) {
+        zeilen.push_back("kein Nachweis: " + n.hinweis);
+        return zeilen;
+    }
+    zeilen.push_back(kTrittVergleich + " = " + ZehntelText(n.vergleichswert_zehntel, sep) +
+                     " dB: " + Urteil(n) + " (Reserve " + ZehntelText(n.reserve_zehntel, sep) +
+                     " dB)");
+    return zeilen;
+}
+
+std::vector<std::string> TrittschallNachweisProtokoll(const Projekt& p, const Nachweisergebnis& n) {
+    if (!n.gefordert) return {};
+    const Trittschallanforderung& a = *p.TrittschallAnforderung;
+    const char sep = p.Dezimaltrenner;
+    std::vector<std::string> z;
+    z.push_back(" NACHWEIS TRITTSCHALL:");
+    z.push_back("");
+    z.push_back(" " + TrittKopf(a, sep));
+    std::string quelle = a.quelle;
+    if (!a.zeile.empty()) quelle += (quelle.empty() ? "" : ": ") + a.zeile;
+    if (!quelle.empty()) z.push_back(" Quelle: " + quelle);
+    z.push_back(" Vorhaltemaß u_prog = " + FormatFixed(a.u_prog, 18, 1, sep) + " [dB]");
+    if (!n.erfuellt) {
+        z.push_back(" kein Nachweis: " + n.hinweis);
+    } else {
+        z.push_back(" Vergleichswert " + kTrittVergleich + " = " +
+                    ZehntelText(n.vergleichswert_zehntel, sep) + " [dB]");
+        z.push_back(" Anforderung " + Urteil(n) + " (Reserve " +
+                    ZehntelText(n.reserve_zehntel, sep) + " [dB])");
+    }
     return z;
 }
 

@@ -89,4 +89,40 @@ std::vector<std::string> NachweisZeilen(const Projekt& p, const Nachweisergebnis
 // The lines the protocol appends after its last line when a requirement is set.
 std::vector<std::string> NachweisProtokoll(const Projekt& p, const Nachweisergebnis& n);
 
+// ---- Impact sound -----------------------------------------------------------------------------
+// A floor may carry an impact requirement beside the airborne one. It is a maximum of L'n,w: the
+// comparison value is L'n,w as shown (rounded to 0.1 dB) plus u_prog, and the requirement is met
+// when the comparison value is at most the required value; the reserve is the required value
+// minus the comparison value (negative when not met). Reckoned in whole tenths like the airborne
+// proof, in a Nachweisergebnis without energy shares.
+
+// The safety margin for impact sound by DIN 4109-2:2018.
+inline constexpr long double kUProgTrittschallVorgabe = 3.0L;
+// The quantity of an impact requirement.
+inline constexpr std::string_view kTrittschallGroesse = "L'n,w";
+
+struct Trittschallanforderung {
+    long double wert = 0;                           // highest permitted L'n,w [dB]
+    long double u_prog = kUProgTrittschallVorgabe;  // safety margin [dB]
+    std::string quelle;
+    std::string zeile;
+
+    bool operator==(const Trittschallanforderung&) const = default;
+};
+
+// The impact rows of DIN 4109-1:2018-01 (erf. L'n,w in `wert`), as published.
+const std::vector<Anforderungsvorgabe>& Trittschallvorgaben();
+
+// The requirement a preset stands for (default u_prog).
+Trittschallanforderung TrittschallanforderungAus(const Anforderungsvorgabe& v);
+
+// The impact proof for the project's impact requirement and impact results as they stand.
+Nachweisergebnis TrittschallNachweis_Fuehren(const Projekt& p);
+
+// The impact verdict as the window shows it; empty without an impact requirement.
+std::vector<std::string> TrittschallNachweisZeilen(const Projekt& p, const Nachweisergebnis& n);
+
+// The impact verdict lines of the protocol; empty without an impact requirement.
+std::vector<std::string> TrittschallNachweisProtokoll(const Projekt& p, const Nachweisergebnis& n);
+
 }  // namespace phonikon

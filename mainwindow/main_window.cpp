@@ -21,6 +21,7 @@
 #include "junction/junction_dialog.h"
 #include "lining/lining_dialog.h"
 #include "mainwindow/clipboard_actions.h"
+#include "mainwindow/impact_group.h"
 #include "mainwindow/long_text_fields.h"
 #include "mainwindow/protocol_window.h"
 #include "mainwindow/requirement_dialog.h"
@@ -52,6 +53,9 @@ TSimplifiedModel::TSimplifiedModel(Projekt& projekt, QWidget* parent)
     raster->setColumnStretch(0, 1);
     raster->setColumnStretch(1, 1);
     raster->setRowStretch(1, 1);
+    // Impact sound: under the four blocks, shown for a floor only.
+    Trittschall_ = new TrittschallGruppe(p_, zentral);
+    raster->addWidget(Trittschall_, 2, 0, 1, 2);
     setCentralWidget(zentral);
 
     PopupMenu1_ = new QMenu(this);
@@ -76,6 +80,9 @@ TSimplifiedModel::TSimplifiedModel(Projekt& projekt, QWidget* parent)
     Form_Anf_ = new TForm_Anforderung(p_, this);
 
     VerbindungenHerstellen();
+    connect(Trittschall_, &TrittschallGruppe::geaendert, this, [this](const QString& meldung) {
+        Ausfuehren(meldung.isEmpty() ? std::nullopt : std::optional(meldung.toStdString()));
+    });
     Ausfuehren(FormCreate(p_));
 
     resize(784, 657);

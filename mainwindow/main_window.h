@@ -38,6 +38,7 @@ class TForm_Anforderung;
 class SketchView;
 class TForm_BT;
 class Vorsatzfeld;
+class TrittschallGruppe;
 
 class TSimplifiedModel : public QMainWindow {
     Q_OBJECT
@@ -177,6 +178,9 @@ class TSimplifiedModel : public QMainWindow {
 
     // Sketch.
     SketchView *Image1_, *Image2_;
+
+    // Impact sound of a floor, under the four blocks.
+    TrittschallGruppe* Trittschall_ = nullptr;
 
     // Clipboard menus.
     QMenu *PopupMenu1_, *PopupMenu2_;

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "junction/junction_pictures.h"
+#include "mainwindow/impact_group.h"
 #include "mainwindow/long_text_fields.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/protocol_window.h"
@@ -197,6 +198,7 @@ void TSimplifiedModel::Anzeigen() {
     }
     Insert_->setEnabled(p_.AufbauablageGefuellt);
     InsertVS_->setEnabled(p_.AblageVSGefuellt);
+    Trittschall_->Anzeigen();
 }
 
 }  // namespace phonikon

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,8 @@ TForm_Anforderung::TForm_Anforderung(Projekt& projekt, QWidget* parent)
     layout->addWidget(panel_Eigene_);
     layout->addLayout(margin);
     layout->addWidget(hinweis);
+    TrittschallAufbauen();
+    layout->addWidget(gb_Trittschall_);
     layout->addWidget(knoepfe);
 
     auto art = [this](AnforderungDialog::Art a) {
@@ -114,6 +117,105 @@ TForm_Anforderung::TForm_Anforderung(Projekt& projekt, QWidget* parent)
             [this](const QString& t) { d_.edit_uprog = t.toStdString(); });
     connect(knoepfe, &QDialogButtonBox::accepted, this, &TForm_Anforderung::Uebernehmen);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+// The impact requirement of a floor: none, a published maximum of L'n,w, or an own one.
+void TForm_Anforderung::TrittschallAufbauen() {
+    gb_Trittschall_ = Benannt(new QGroupBox("Trittschall (Decke/Boden)", this), "gb_Trittschall");
+    auto* layout = new QVBoxLayout(gb_Trittschall_);
+    rg_TrittKeine_ = Benannt(new QRadioButton("keine Trittschall-Anforderung", gb_Trittschall_),
+                             "rg_TrittKeine");
+    rg_TrittVorgabe_ =
+        Benannt(new QRadioButton("Anforderung an L'n,w nach DIN 4109-1:2018-01", gb_Trittschall_),
+                "rg_TrittVorgabe");
+    rg_TrittEigene_ =
+        Benannt(new QRadioButton("eigene Anforderung an L'n,w", gb_Trittschall_), "rg_TrittEigene");
+
+    panel_TrittVorgabe_ = new QWidget(gb_Trittschall_);
+    auto* vorgabe = new QFormLayout(panel_TrittVorgabe_);
+    combo_TrittGebaeude_ = Benannt(new QComboBox(panel_TrittVorgabe_), "combo_TrittGebaeude");
+    for (std::string_view art : Gebaeudearten(Trittschallvorgaben()))
+        combo_TrittGebaeude_->addItem(Q(art));
+    combo_TrittBauteil_ = Benannt(new QComboBox(panel_TrittVorgabe_), "combo_TrittBauteil");
+    combo_TrittBauteil_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    vorgabe->addRow("Gebäude:", combo_TrittGebaeude_);
+    vorgabe->addRow("Bauteil:", combo_TrittBauteil_);
+
+    panel_TrittEigene_ = new QWidget(gb_Trittschall_);
+    auto* eigene = new QFormLayout(panel_TrittEigene_);
+    edit_TrittWert_ = Benannt(new QLineEdit(panel_TrittEigene_), "edit_TrittWert");
+    edit_TrittQuelle_ = Benannt(new QLineEdit(panel_TrittEigene_), "edit_TrittQuelle");
+    edit_TrittQuelle_->setPlaceholderText("z. B. VDI 4100, SSt II oder Vertrag");
+    eigene->addRow("höchstens L'n,w [dB]:", edit_TrittWert_);
+    eigene->addRow("Quelle:", edit_TrittQuelle_);
+
+    auto* margin = new QFormLayout;
+    edit_Tritt_uprog_ = Benannt(new QLineEdit(gb_Trittschall_), "edit_Tritt_uprog");
+    margin->addRow("Vorhaltemaß u_prog [dB]:", edit_Tritt_uprog_);
+    auto* hinweis = new QLabel(
+        "Verglichen wird das angezeigte L'n,w zuzüglich u_prog (DIN 4109-2:2018: 3,0 dB für "
+        "Trittschall); erfüllt, wenn der Wert die Anforderung nicht überschreitet.",
+        gb_Trittschall_);
+    hinweis->setWordWrap(true);
+
+    layout->addWidget(rg_TrittKeine_);
+    layout->addWidget(rg_TrittVorgabe_);
+    layout->addWidget(panel_TrittVorgabe_);
+    layout->addWidget(rg_TrittEigene_);
+    layout->addWidget(panel_TrittEigene_);
+    layout->addLayout(margin);
+    layout->addWidget(hinweis);
+
+    auto art = [this](AnforderungDialog::Art a) {
+        return [this, a](bool an) {
+            if (!an) return;
+            d_.tritt_art = a;
+            TrittschallAnzeigen();
+        };
+    };
+    connect(rg_TrittKeine_, &QRadioButton::toggled, this, art(AnforderungDialog::Art::Keine));
+    connect(rg_TrittVorgabe_, &QRadioButton::toggled, this, art(AnforderungDialog::Art::Vorgabe));
+    connect(rg_TrittEigene_, &QRadioButton::toggled, this, art(AnforderungDialog::Art::Eigene));
+    connect(combo_TrittGebaeude_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        d_.combo_TrittGebaeude = i;
+        d_.combo_TrittBauteil = 0;
+        TrittschallAnzeigen();
+    });
+    connect(combo_TrittBauteil_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { d_.combo_TrittBauteil = i; });
+    connect(edit_TrittWert_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { d_.edit_TrittWert = t.toStdString(); });
+    connect(edit_TrittQuelle_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { d_.edit_TrittQuelle = t.toStdString(); });
+    connect(edit_Tritt_uprog_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { d_.edit_Tritt_uprog = t.toStdString(); });
+}
+
+void TForm_Anforderung::TrittschallAnzeigen() {
+    const QSignalBlocker s1(rg_TrittKeine_), s2(rg_TrittVorgabe_), s3(rg_TrittEigene_),
+        s4(combo_TrittGebaeude_), s5(combo_TrittBauteil_);
+    rg_TrittKeine_->setChecked(d_.tritt_art == AnforderungDialog::Art::Keine);
+    rg_TrittVorgabe_->setChecked(d_.tritt_art == AnforderungDialog::Art::Vorgabe);
+    rg_TrittEigene_->setChecked(d_.tritt_art == AnforderungDialog::Art::Eigene);
+    combo_TrittGebaeude_->setCurrentIndex(d_.combo_TrittGebaeude);
+    combo_TrittBauteil_->clear();
+    const auto& vorgaben = Trittschallvorgaben();
+    for (int i : VorgabenFuer(vorgaben, d_.combo_TrittGebaeude)) {
+        const auto& v = vorgaben[i];
+        combo_TrittBauteil_->addItem(Q(v.bauteil) + QString(" — erf. L'n,w ≤ %1 dB").arg(v.wert));
+        combo_TrittBauteil_->setItemData(combo_TrittBauteil_->count() - 1, Q(v.bauteil),
+                                         Qt::ToolTipRole);
+    }
+    combo_TrittBauteil_->setCurrentIndex(d_.combo_TrittBauteil);
+    auto text = [](QLineEdit* e, const std::string& s) {
+        if (e->text() != QString::fromStdString(s)) e->setText(QString::fromStdString(s));
+    };
+    text(edit_TrittWert_, d_.edit_TrittWert);
+    text(edit_TrittQuelle_, d_.edit_TrittQuelle);
+    text(edit_Tritt_uprog_, d_.edit_Tritt_uprog);
+    panel_TrittVorgabe_->setEnabled(d_.tritt_art == AnforderungDialog::Art::Vorgabe);
+    panel_TrittEigene_->setEnabled(d_.tritt_art == AnforderungDialog::Art::Eigene);
+    edit_Tritt_uprog_->setEnabled(d_.tritt_art != AnforderungDialog::Art::Keine);
 }
 
 void TForm_Anforderung::Oeffnen() {
@@ -152,6 +254,7 @@ void TForm_Anforderung::Anzeigen() {
     panel_Vorgabe_->setEnabled(d_.art == AnforderungDialog::Art::Vorgabe);
     panel_Eigene_->setEnabled(d_.art == AnforderungDialog::Art::Eigene);
     edit_uprog_->setEnabled(d_.art != AnforderungDialog::Art::Keine);
+    TrittschallAnzeigen();
 }
 
 void TForm_Anforderung::Uebernehmen() {

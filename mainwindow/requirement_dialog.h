@@ -1,5 +1,6 @@
 // The dialog "Anforderung": the requirement the project is proved against and the safety margin
-// u_prog. Modal over the main window; "Übernehmen" stores the requirement and calculates.
+// u_prog, and for a floor the impact requirement on L'n,w with its own u_prog. Modal over the
+// main window; "Übernehmen" stores the requirements and calculates.
 #pragma once
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include "mainwindow/requirement_dialog_state.h"
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -32,6 +34,8 @@ class TForm_Anforderung : public QDialog {
   private:
     void Anzeigen();
     void BauteileFuellen();
+    void TrittschallAufbauen();
+    void TrittschallAnzeigen();
     void Uebernehmen();
 
     Projekt& p_;
@@ -41,6 +45,13 @@ class TForm_Anforderung : public QDialog {
     QComboBox *combo_Gebaeude_, *combo_Bauteil_, *combo_Groesse_;
     QLineEdit *edit_Wert_, *edit_Quelle_, *edit_uprog_;
     QWidget *panel_Vorgabe_, *panel_Eigene_;
+
+    // Impact sound (floors).
+    QGroupBox* gb_Trittschall_;
+    QRadioButton *rg_TrittKeine_, *rg_TrittVorgabe_, *rg_TrittEigene_;
+    QComboBox *combo_TrittGebaeude_, *combo_TrittBauteil_;
+    QLineEdit *edit_TrittWert_, *edit_TrittQuelle_, *edit_Tritt_uprog_;
+    QWidget *panel_TrittVorgabe_, *panel_TrittEigene_;
 };
 
 }  // namespace phonikon

@@ -23,14 +23,24 @@ struct AnforderungDialog {
     std::string edit_Quelle;  // own source ("VDI 4100, SSt II", "Vertrag" …)
     std::string edit_uprog;   // safety margin [dB]
 
+    // Impact sound of a floor: none, a published maximum of L'n,w or an own one.
+    Art tritt_art = Art::Keine;
+    int combo_TrittGebaeude = 0;  // index into Gebaeudearten(Trittschallvorgaben())
+    int combo_TrittBauteil = 0;   // index into VorgabenFuer(Trittschallvorgaben(), …)
+    std::string edit_TrittWert;   // own highest L'n,w [dB]
+    std::string edit_TrittQuelle;
+    std::string edit_Tritt_uprog;  // safety margin for impact sound [dB]
+
     bool operator==(const AnforderungDialog&) const = default;
 };
 
 // The building types of the published requirements, in the order of the standard's tables.
 std::vector<std::string_view> Gebaeudearten();
+std::vector<std::string_view> Gebaeudearten(const std::vector<Anforderungsvorgabe>& vorgaben);
 
-// The rows (indices into Anforderungsvorgaben()) of one building type.
+// The rows (indices into Anforderungsvorgaben(), or into `vorgaben`) of one building type.
 std::vector<int> VorgabenFuer(int gebaeude);
+std::vector<int> VorgabenFuer(const std::vector<Anforderungsvorgabe>& vorgaben, int gebaeude);
 
 // The dialog as it opens on the project's requirement.
 AnforderungDialog AnforderungDialogFuellen(const Projekt& p);
@@ -40,12 +50,14 @@ AnforderungDialog AnforderungDialogFuellen(const Projekt& p);
 struct Anforderungseingabe {
     std::optional<Anforderung> anforderung;
     std::optional<std::string> fehler;
+    std::optional<Trittschallanforderung> trittschall;
 };
 Anforderungseingabe AnforderungAuswerten(const AnforderungDialog& d, char sep);
 
-// "Übernehmen": puts the requirement into the project and calculates; returns the message when
-// the input cannot be taken (the project is then unchanged) or the calculation's conversion
-// message. The project counts as changed only when its requirement changed.
+// "Übernehmen": puts the requirements (airborne and impact) into the project and calculates;
+// returns the message when the input cannot be taken (the project is then unchanged) or the
+// calculation's conversion message. The project counts as changed only when a requirement
+// changed.
 std::optional<std::string> AnforderungUebernehmen(const AnforderungDialog& d, Projekt& p);
 
 }  // namespace phonikon

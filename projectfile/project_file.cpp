@@ -9,6 +9,7 @@
 #include "base/disk_file.h"
 #include "base/number_text.h"
 #include "projectfile/file_blocks.h"
+#include "projectfile/impact_block.h"
 #include "projectfile/project_record.h"
 #include "projectfile/requirement_block.h"
 
@@ -78,6 +79,8 @@ Schreiber Geschrieben(const Projekt& p) {
     Schreiber s;
     projektsatz::Gehen(s, p);
     if (auto block = NachweisBlock(p)) s.Block(*block);
+    if (auto block = TrittschallBlock(p)) s.Block(*block);
+    if (auto block = TrittschallNachweisBlock(p)) s.Block(*block);
     return s;
 }
 
@@ -87,6 +90,10 @@ void BloeckeUebernehmen(std::string_view rest, Projekt& p) {
     for (const Dateiblock& block : DateibloeckeLesen(rest)) {
         if (block.name == kNachweisBlock) {
             if (auto hinweis = NachweisAusBlock(block, p)) p.NachweisHinweis = *hinweis;
+        } else if (block.name == kTrittschallBlock) {
+            p.TrittschallHinweis = TrittschallAusBlock(block, p).value_or("");
+        } else if (block.name == kTrittschallNachweisBlock) {
+            p.TrittschallAnforderungHinweis = TrittschallNachweisAusBlock(block, p).value_or("");
         }
     }
 }

@@ -1,0 +1,118 @@
+#include "projectfile/impact_block.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "base/number_text.h"
+#include "calc/impact_sound.h"
+
+namespace phonikon {
+namespace {
+
+std::string EingabeUnbrauchbar(const std::string& grund) {
+    return "Die Trittschall-Eingaben in der Datei wurden nicht übernommen: " + grund;
+}
+
+std::string AnforderungUnbrauchbar(const std::string& grund) {
+    return "Die Trittschall-Anforderung in der Datei wurde nicht übernommen: " + grund;
+}
+
+std::string Wiedergabe(const std::string* text) {
+    return "\"" + (text ? *text : std::string()) + "\"";
+}
+
+// A value of the block within [0, max]; a key that is missing gives `fehlt` when that is set.
+std::optional<long double> Zahl(const Dateiblock& block, std::string_view schluessel,
+                                long double max, const std::string& bereich,
+                                std::optional<long double> fehlt, std::string& grund) {
+    const std::string* text = block.Wert(schluessel);
+    if (!text && fehlt) return fehlt;
+    const auto wert = text ? BlockZahl(*text) : std::nullopt;
+    if (wert && *wert >= 0 && *wert <= max) return wert;
+    grund = std::string(schluessel) + " = " + Wiedergabe(text) + " ist keine Zahl " + bereich + ".";
+    return std::nullopt;
+}
+
+// A mass or stiffness: the shortest text that reads back the same, with one decimal at least.
+std::string MitDezimale(long double x) {
+    std::string text = FormatGeneral(x, '.');
+    if (text.find_first_of(".E") == std::string::npos) text += ".0";
+    return text;
+}
+
+}  // namespace
+
+std::optional<Dateiblock> TrittschallBlock(const Projekt& p) {
+    if (!p.Trittschall) return std::nullopt;
+    const Trittschalleingabe& e = *p.Trittschall;
+    Dateiblock b{std::string(kTrittschallBlock), {}};
+    b.werte = {{"Raum_unten", std::to_string(e.Raum_unten)},
+               {"dLw_Art", std::string(DeltaLwArtText(e.dLw_Art))},
+               {"dLw", FormatGeneral(e.dLw, '.')},
+               {"Estrich_m", MitDezimale(e.Estrich_m)},
+               {"Estrich_s", MitDezimale(e.Estrich_s)}};
+    return b;
+}
+
+std::optional<std::string> TrittschallAusBlock(const Dateiblock& block, Projekt& p) {
+    p.Trittschall.reset();
+    Trittschalleingabe e;
+    const std::string* raum = block.Wert("Raum_unten");
+    if (!raum || (*raum != "1" && *raum != "2"))
+        return EingabeUnbrauchbar("Raum_unten = " + Wiedergabe(raum) + " ist weder 1 noch 2.");
+    e.Raum_unten = *raum == "1" ? 1 : 2;
+    const std::string* art = block.Wert("dLw_Art");
+    const auto a = art ? DeltaLwArtAusText(*art) : std::nullopt;
+    if (!a) return EingabeUnbrauchbar("unbekannte Art " + Wiedergabe(art) + " für ΔLw.");
+    e.dLw_Art = *a;
+    // What the fields take is stored as it is, also values the calculation then refuses: only
+    // what no field can hold makes the block unusable. A missing value is the fields' 0.
+    std::string grund;
+    const std::string bereich = "ab 0";
+    const auto dLw = Zahl(block, "dLw", DBL_MAX, bereich, 0.0L, grund);
+    if (!dLw) return EingabeUnbrauchbar(grund);
+    const auto m = Zahl(block, "Estrich_m", DBL_MAX, bereich, 0.0L, grund);
+    if (!m) return EingabeUnbrauchbar(grund);
+    const auto s = Zahl(block, "Estrich_s", DBL_MAX, bereich, 0.0L, grund);
+    if (!s) return EingabeUnbrauchbar(grund);
+    e.dLw = *dLw;
+    e.Estrich_m = *m;
+    e.Estrich_s = *s;
+    TrittschallSetzen(p, e);
+    return std::nullopt;
+}
+
+std::optional<Dateiblock> TrittschallNachweisBlock(const Projekt& p) {
+    if (!p.TrittschallAnforderung) return std::nullopt;
+    const Trittschallanforderung& a = *p.TrittschallAnforderung;
+    Dateiblock b{std::string(kTrittschallNachweisBlock), {}};
+    b.werte = {{"Groesse", std::string(kTrittschallGroesse)},
+               {"Anforderung", FormatGeneral(a.wert, '.')},
+               {"u_prog", FormatFixed(a.u_prog, 18, 1, '.')},
+               {"Quelle", a.quelle},
+               {"Zeile", a.zeile}};
+    return b;
+}
+
+std::optional<std::string> TrittschallNachweisAusBlock(const Dateiblock& block, Projekt& p) {
+    p.TrittschallAnforderung.reset();
+    const std::string* groesse = block.Wert("Groesse");
+    if (groesse && *groesse != kTrittschallGroesse)
+        return AnforderungUnbrauchbar("unbekannte Größe " + Wiedergabe(groesse) + ".");
+    std::string grund;
+    const auto wert =
+        Zahl(block, "Anforderung", kAnforderungMax, "von 0 bis 150 dB", std::nullopt, grund);
+    if (!wert) return AnforderungUnbrauchbar(grund);
+    const auto u =
+        Zahl(block, "u_prog", kUProgMax, "von 0 bis 10 dB", kUProgTrittschallVorgabe, grund);
+    if (!u) return AnforderungUnbrauchbar(grund);
+    Trittschallanforderung a;
+    a.wert = *wert;
+    a.u_prog = *u;
+    if (const std::string* q = block.Wert("Quelle")) a.quelle = *q;
+    if (const std::string* z = block.Wert("Zeile")) a.zeile = *z;
+    p.TrittschallAnforderung = a;
+    return std::nullopt;
+}
+
+}  // namespace phonikon
