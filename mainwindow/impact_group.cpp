@@ -11,8 +11,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "mainwindow/requirement_dialog.h"
-
 namespace phonikon {
 namespace {
 
@@ -185,8 +183,9 @@ TrittschallGruppe::TrittschallGruppe(Projekt& projekt, QWidget* parent)
     connect(rg_dLwDirekt_, &QRadioButton::toggled, this, art(DeltaLwArt::Direkt));
     connect(rg_EstrichZement_, &QRadioButton::toggled, this, art(DeltaLwArt::Estrich_Zement));
     connect(rg_EstrichTrocken_, &QRadioButton::toggled, this, art(DeltaLwArt::Estrich_Trocken));
+    // The one dialog "Anforderung" of the main window holds both requirements.
     connect(btn_TrittAnforderung_, &QPushButton::clicked, this,
-            &TrittschallGruppe::AnforderungOeffnen);
+            &TrittschallGruppe::anforderungAngefordert);
 }
 
 QLineEdit* TrittschallGruppe::Zahlenfeld(const char* name, Trittschallfeld feld) {
@@ -217,15 +216,6 @@ QLabel* TrittschallGruppe::Ergebnis(const char* name, bool fett) {
 
 void TrittschallGruppe::Melden(const std::optional<std::string>& rechenmeldung) {
     emit geaendert(rechenmeldung ? Q(*rechenmeldung) : QString());
-}
-
-void TrittschallGruppe::AnforderungOeffnen() {
-    if (!Form_Anforderung_) {
-        Form_Anforderung_ = new TForm_Anforderung(p_, this);
-        connect(Form_Anforderung_, &TForm_Anforderung::uebernommen, this,
-                &TrittschallGruppe::geaendert);
-    }
-    Form_Anforderung_->Oeffnen();
 }
 
 // Numeric fields take digits, backspace and the decimal separator, as those of the main window;

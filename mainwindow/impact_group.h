@@ -18,8 +18,6 @@ class QRadioButton;
 
 namespace phonikon {
 
-class TForm_Anforderung;
-
 class TrittschallGruppe : public QGroupBox {
     Q_OBJECT
   public:
@@ -32,6 +30,8 @@ class TrittschallGruppe : public QGroupBox {
   signals:
     // The project changed and was calculated; `rechenmeldung` is a conversion message or empty.
     void geaendert(const QString& rechenmeldung);
+    // "Anforderung …": the main window opens its dialog "Anforderung".
+    void anforderungAngefordert();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,11 +41,9 @@ class TrittschallGruppe : public QGroupBox {
     QLabel* Ergebnis(const char* name, bool fett = false);
     void Melden(const std::optional<std::string>& rechenmeldung);
     void SichtbarkeitSetzen(bool sichtbar);
-    void AnforderungOeffnen();
 
     Projekt& p_;
-    int hoehe_ = 0;                                  // the group's fixed height
-    TForm_Anforderung* Form_Anforderung_ = nullptr;  // created at the first use
+    int hoehe_ = 0;  // the group's fixed height
 
     QRadioButton *rg_RaumUnten1_, *rg_RaumUnten2_;
     QRadioButton *rg_dLwDirekt_, *rg_EstrichZement_, *rg_EstrichTrocken_;

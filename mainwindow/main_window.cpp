@@ -177,6 +177,8 @@ void TSimplifiedModel::VerbindungenHerstellen() {
     // The requirement of the proof, from the results panel or the menu.
     connect(btn_Anforderung_, &QPushButton::clicked, Form_Anf_, &TForm_Anforderung::Oeffnen);
     connect(Anforderung1_, &QAction::triggered, Form_Anf_, &TForm_Anforderung::Oeffnen);
+    connect(Trittschall_, &TrittschallGruppe::anforderungAngefordert, Form_Anf_,
+            &TForm_Anforderung::Oeffnen);
     connect(Form_Anf_, &TForm_Anforderung::uebernommen, this, [this](const QString& meldung) {
         Ausfuehren(meldung.isEmpty() ? std::nullopt : std::optional(meldung.toStdString()));
     });
