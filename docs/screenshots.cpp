@@ -315,6 +315,7 @@ class Fotograf {
         const auto* b = std::get_if<Druckbericht>(&bericht);
         if (!b) return;
         const double proMm = 4.5;
+        const std::vector<Berichtsseite> seiten = phonikon::Berichtsseiten(b->inhalt, true, true);
         for (int seite : {1, 2}) {
             QImage bild(QSize(210 * proMm, 297 * proMm), QImage::Format_RGB32);
             bild.fill(Qt::white);
@@ -322,10 +323,7 @@ class Fotograf {
             maler.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                  QPainter::SmoothPixmapTransform);
             const QRectF ziel(10 * proMm, 10 * proMm, 190 * proMm, 277 * proMm);
-            if (seite == 1)
-                Deckblatt_Zeichnen(maler, ziel, *b);
-            else
-                Rechenblatt_Zeichnen(maler, ziel, *b);
+            Berichtsseite_Zeichnen(maler, ziel, seiten[seite - 1], *b);
             maler.setPen(QColor(160, 160, 160));
             maler.drawRect(bild.rect().adjusted(0, 0, -1, -1));
             bilder_[QString("bericht_seite%1").arg(seite)] = bild;
