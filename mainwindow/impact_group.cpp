@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "mainwindow/number_keys.h"
+
 namespace phonikon {
 namespace {
 
@@ -218,25 +220,11 @@ void TrittschallGruppe::Melden(const std::optional<std::string>& rechenmeldung) 
     emit geaendert(rechenmeldung ? Q(*rechenmeldung) : QString());
 }
 
-// Numeric fields take digits, backspace and the decimal separator, as those of the main window;
-// with "." as separator a "," is typed as ".".
+// Numeric fields filter their keys as those of the main window.
 bool TrittschallGruppe::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->property("zahl").toBool())
         return QGroupBox::eventFilter(watched, event);
-    auto* taste = static_cast<QKeyEvent*>(event);
-    const char sep = p_.Dezimaltrenner;
-    if (sep != '.' && sep != ',') return false;
-    if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString text = taste->text();
-    if (text.size() != 1 || !text[0].isPrint()) return false;
-    const QChar z = text[0];
-    if ((z >= QLatin1Char('0') && z <= QLatin1Char('9')) || z == QLatin1Char(sep)) return false;
-    if (sep == '.' && z == QLatin1Char(',')) {
-        QKeyEvent punkt(QEvent::KeyPress, Qt::Key_Period, taste->modifiers(), ".");
-        QCoreApplication::sendEvent(watched, &punkt);
-    }
-    return true;
+    return Zahlentaste(watched, static_cast<QKeyEvent*>(event), p_.Dezimaltrenner);
 }
 
 void TrittschallGruppe::SichtbarkeitSetzen(bool sichtbar) {

@@ -23,6 +23,7 @@
 #include "mainwindow/clipboard_actions.h"
 #include "mainwindow/impact_group.h"
 #include "mainwindow/long_text_fields.h"
+#include "mainwindow/number_keys.h"
 #include "mainwindow/protocol_window.h"
 #include "mainwindow/requirement_dialog.h"
 #include "mainwindow/sketch_view.h"
@@ -270,24 +271,6 @@ void TSimplifiedModel::VariantenZeigen() {
     emit variantenAngefordert();
 }
 
-// Numeric fields take digits, backspace and the decimal separator; with "." as separator a ","
-// is typed as ".". Shortcuts (copy, paste …) and keys without text pass.
-bool TSimplifiedModel::Zahlentaste(QLineEdit* edit, QKeyEvent* taste) {
-    const char sep = p_.Dezimaltrenner;
-    if (sep != '.' && sep != ',') return false;
-    if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString text = taste->text();
-    if (text.size() != 1 || !text[0].isPrint()) return false;
-    const QChar z = text[0];
-    if ((z >= QLatin1Char('0') && z <= QLatin1Char('9')) || z == QLatin1Char(sep)) return false;
-    if (sep == '.' && z == QLatin1Char(',')) {
-        QKeyEvent punkt(QEvent::KeyPress, Qt::Key_Period, taste->modifiers(), ".");
-        QCoreApplication::sendEvent(edit, &punkt);
-    }
-    return true;
-}
-
 bool TSimplifiedModel::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type typ = event->type();
     if (typ == QEvent::FocusOut && watched == eingabeBehalten_) {
@@ -298,7 +281,7 @@ bool TSimplifiedModel::eventFilter(QObject* watched, QEvent* event) {
     if (typ == QEvent::KeyPress) {
         for (const Textfeld& feld : felder_)
             if (feld.edit == watched && feld.edit->property("zahl").toBool())
-                return Zahlentaste(feld.edit, static_cast<QKeyEvent*>(event));
+                return Zahlentaste(feld.edit, static_cast<QKeyEvent*>(event), p_.Dezimaltrenner);
         return QMainWindow::eventFilter(watched, event);
     }
     if (typ != QEvent::MouseButtonPress && typ != QEvent::ContextMenu)

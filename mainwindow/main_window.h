@@ -109,7 +109,6 @@ class TSimplifiedModel : public QMainWindow {
     // Handling (main_window.cpp).
     void TextGeaendert(const Textfeld& feld, const QString& text);
     void Ausfuehren(const std::optional<std::string>& rechenmeldung);
-    bool Zahlentaste(QLineEdit* edit, QKeyEvent* taste);
     void AufbaumenueZeigen(Zelle zelle, const QPoint& global);
     void VorsatzmenueZeigen(Zelle zelle, const QPoint& global);
     void SeiteGeklickt(int index);
