@@ -22,6 +22,7 @@
 #include "app/cli_batch.h"
 #include "app/cli_json.h"
 #include "app/cli_pdf.h"
+#include "app/cli_search.h"
 #include "calc/project_reset.h"
 #include "calc/protocol.h"
 #include "projectfile/file_flows.h"
@@ -36,7 +37,8 @@ const char* const kAufrufText =
     "  phonikon-cli protokoll DATEI.dat... [--dezimal ,|.]\n"
     "  phonikon-cli json DATEI.dat...\n"
     "  phonikon-cli kopie EIN.dat AUS.dat\n"
-    "  phonikon-cli pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]\n";
+    "  phonikon-cli pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]\n"
+    "  phonikon-cli suche PROJEKT.dat [Optionen]   Bauteilsuche, Optionen: suche --hilfe\n";
 
 int Aufruffehler(const std::string& grund = {}) {
     if (!grund.empty()) std::fprintf(stderr, "phonikon-cli: %s\n", grund.c_str());
@@ -202,6 +204,9 @@ int Pdf(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The search for constructions takes its own options.
+    if (!args.empty() && args[0] == "suche")
+        return phonikon::SucheBefehl({args.begin() + 1, args.end()});
     const Aufruf a = Zerlegen(args);
     if (a.befehl == "pdf") return Pdf(argc, argv);  // the report needs Qt
     if (a.hilfe) {

@@ -164,6 +164,9 @@ void TSimplifiedModel::MenueAufbauen() {
         eintrag(ergebnisse, "Berechnungsergebnisse", "Berechnungsergebnisse1");
     Variantenuntersuchung1_ =
         eintrag(ergebnisse, "Variantenuntersuchung", "Variantenuntersuchung1");
+    // The search for constructions: its window lives in a layer above.
+    connect(eintrag(ergebnisse, "Bauteilsuche …", "Bauteilsuche1"), &QAction::triggered, this,
+            &TSimplifiedModel::bauteilsucheAngefordert);
 
     QMenu* info = menuBar()->addMenu("&Info");
     info->setObjectName("Info1");
@@ -202,6 +205,8 @@ void TSimplifiedModel::WerkzeugleisteAufbauen() {
     leiste->addSeparator();
     SpeedButtonPrint_ = knopf(Werkzeug::Druckvorschau, "SpeedButtonPrint", " Druckvorschau ");
     button_Variant_ = knopf(Werkzeug::Varianten, "button_Variant", " Variantenuntersuchung ");
+    connect(knopf(Werkzeug::Bauteilsuche, "button_Bauteilsuche", " Bauteilsuche "),
+            &QToolButton::clicked, this, &TSimplifiedModel::bauteilsucheAngefordert);
     btn_Results_ =
         knopf(Werkzeug::Ergebnisse, "btn_Results", " detaillierte Berechnungsergebnisse ");
     leiste->addSeparator();
