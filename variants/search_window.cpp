@@ -55,7 +55,7 @@ TForm_Bauteilsuche::TForm_Bauteilsuche(Projekt& projekt, QWidget* parent)
     : QWidget(parent, Qt::Window), p_(projekt) {
     setObjectName("TForm_Bauteilsuche");
     setWindowTitle(" Bauteilsuche");
-    resize(1180, 760);
+    resize(1420, 800);
 
     auto* layout = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;

@@ -131,6 +131,9 @@ class TestSearchWindow : public QObject {
         QCOMPARE(p.Gespeichert, 0);
         const auto* memo = Teil<QPlainTextEdit>(&app_->hauptfenster(), "Memo_TB");
         QCOMPARE(memo->toPlainText().split('\n').at(1), QString::fromStdString(erster.zeilen[1]));
+        if (!screenshots.isEmpty())
+            QVERIFY(
+                app_->hauptfenster().grab().save(screenshots + "/bauteilsuche_uebernommen.png"));
 
         // The fifth by double-click.
         const Treffer fuenfter = w().ergebnis().treffer[4];
