@@ -186,6 +186,7 @@ std::string JsonZeile(int nr, const Treffer& t, const Suchergebnis& e, const Pro
     j["vorsatzschalen"] = vorsatz;
     j["m_flaeche"] = static_cast<double>(t.mFlaeche);
     j["dicke_cm"] = static_cast<double>(t.dicke);
+    j["Rw"] = static_cast<double>(t.Rw);
     j["R_w_Bau"] = static_cast<double>(t.R_w_Bau);
     const auto dntw = DnTw(t, p);
     j["DnTw"] =

@@ -45,7 +45,10 @@ std::optional<std::string> TrefferUebernehmen(Projekt& p, const Suchergebnis& e,
 
     AufbauDialog d;
     AufbauDialogOeffnen(d, p, el.zeile, el.zeile == 0 ? 0 : el.seite);
-    AufbauEinstellen(d, e.aufbauten[static_cast<std::size_t>(t.aufbau)], p);
+    const Uebernahmepruefung pruefung =
+        AufbauEinstellen(d, e.aufbauten[static_cast<std::size_t>(t.aufbau)], p);
+    // The search lists only elements the dialog commits without a question.
+    if (pruefung.ergebnis != Uebernahmepruefung::Ergebnis::Uebernehmen) return pruefung.text;
     meldung = AufbauUebernehmen(d, p);
 
     for (std::size_t x = 0; x < e.achsen.size(); ++x) {

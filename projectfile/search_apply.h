@@ -17,7 +17,8 @@ std::optional<std::string> TrefferVeraltet(const Projekt& p, const Suchergebnis&
 
 // Commits the construction of `t` through the construction dialog, then each lining slot of the
 // element through the lining dialog (a slot without lining in `t` is emptied with its
-// "löschen"). Returns the calculation's conversion message, if any.
+// "löschen"). Returns the calculation's conversion message, if any (or, were the element one the
+// dialog would question, its warning, with nothing written).
 std::optional<std::string> TrefferUebernehmen(Projekt& p, const Suchergebnis& e, const Treffer& t);
 
 }  // namespace phonikon
