@@ -129,6 +129,14 @@ TForm_Bauteilsuche::TForm_Bauteilsuche(Projekt& projekt, QWidget* parent)
     connect(grid_Treffer_, &QTableWidget::itemSelectionChanged, this,
             [this] { Steuerung(sucht()); });
     connect(btn_Schliessen_, &QPushButton::clicked, this, &QWidget::close);
+    // A flank element carries its lining on its own room's side (an identical flank on both
+    // rooms alike): there is no second side to choose.
+    connect(combo_Element_, &QComboBox::currentIndexChanged, this, [this] {
+        const bool flanke = combo_Element_->currentData().toInt() >= 10;
+        if (flanke && rb_VSbeide_->isChecked()) rb_VSeine_->setChecked(true);
+        rb_VSbeide_->setEnabled(!flanke);
+        rb_VSeine_->setText(flanke ? "mit Vorsatzschale" : "auf einer Seite");
+    });
     Steuerung(false);
 }
 
