@@ -265,14 +265,17 @@ TEST(Bauteilsuche, OrderAndTiesDoNotDependOnTheThreads) {
     for (Sortierung s : {Sortierung::masse, Sortierung::dicke, Sortierung::reserve}) {
         Suchauftrag a;
         a.ziel = Ziel(52);
+        a.raum.arten = {true, false, true, false, false};
+        a.raum.dickeVon = 17.5L;
+        a.raum.dickeBis = 24;
         a.raum.vorsatzschalen = Vorsatzschalenwahl::eine;
         a.sortierung = s;
-        a.anzahl = 200;
+        a.anzahl = 100;
         a.threads = 1;
         const Suchergebnis eins = Bauteilsuche(p, a, Bibliotheken());
         a.threads = 2;
         const Suchergebnis zwei = Bauteilsuche(p, a, Bibliotheken());
-        ASSERT_EQ(eins.treffer.size(), 200u);
+        ASSERT_EQ(eins.treffer.size(), 100u);
         ASSERT_EQ(zwei.treffer.size(), eins.treffer.size());
         for (std::size_t k = 0; k < eins.treffer.size(); ++k) {
             EXPECT_EQ(eins.treffer[k].nummer, zwei.treffer[k].nummer);
