@@ -13,6 +13,7 @@
 #include "printout/logo.h"
 #include "printout/print_preview.h"
 #include "projectfile/file_flows.h"
+#include "variants/search_window.h"
 #include "variants/variant_window.h"
 
 namespace phonikon {
@@ -32,10 +33,15 @@ Anwendung::Anwendung(char dezimaltrenner, const std::string& startVerzeichnis)
     Form_Impressum_ = std::make_unique<TForm_Impressum>();
     Form_Variant_ = std::make_unique<TForm_Variant>(projekt_, Form_Main_.get());
     Form_QRep_ = std::make_unique<TForm_QRep>(projekt_, firma_, logo_, Form_Main_.get());
+    Form_Suche_ = std::make_unique<TForm_Bauteilsuche>(projekt_, Form_Main_.get());
 
     TSimplifiedModel* haupt = Form_Main_.get();
     connect(haupt, &TSimplifiedModel::variantenAngefordert, Form_Variant_.get(),
             &TForm_Variant::Oeffnen);
+    connect(haupt, &TSimplifiedModel::bauteilsucheAngefordert, Form_Suche_.get(),
+            &TForm_Bauteilsuche::Oeffnen);
+    connect(Form_Suche_.get(), &TForm_Bauteilsuche::uebernommen, haupt,
+            &TSimplifiedModel::Anzeigen);
     connect(haupt, &TSimplifiedModel::firmendatenAngefordert, Form_FaSet_.get(),
             &TForm_FaSet::Oeffnen);
     connect(haupt, &TSimplifiedModel::druckvorschauAngefordert, Form_QRep_.get(),

@@ -19,6 +19,7 @@ class TForm_FaSet;
 class TForm_Info;
 class TForm_Impressum;
 class TForm_Variant;
+class TForm_Bauteilsuche;
 class TForm_QRep;
 
 class Anwendung : public QObject {
@@ -39,6 +40,7 @@ class Anwendung : public QObject {
     TForm_Info& haftung() { return *Form_Info_; }
     TForm_Impressum& impressum() { return *Form_Impressum_; }
     TForm_Variant& varianten() { return *Form_Variant_; }
+    TForm_Bauteilsuche& bauteilsuche() { return *Form_Suche_; }
 
     // What the print-out shows in its header and on its cover page.
     const Firmendaten& firmendaten() const { return firma_; }
@@ -71,8 +73,9 @@ class Anwendung : public QObject {
     std::unique_ptr<TForm_FaSet> Form_FaSet_;
     std::unique_ptr<TForm_Info> Form_Info_;
     std::unique_ptr<TForm_Impressum> Form_Impressum_;
-    std::unique_ptr<TForm_Variant> Form_Variant_;  // a child window of the main window
-    std::unique_ptr<TForm_QRep> Form_QRep_;        // a child window of the main window
+    std::unique_ptr<TForm_Variant> Form_Variant_;     // a child window of the main window
+    std::unique_ptr<TForm_QRep> Form_QRep_;           // a child window of the main window
+    std::unique_ptr<TForm_Bauteilsuche> Form_Suche_;  // a child window of the main window
 };
 
 }  // namespace phonikon

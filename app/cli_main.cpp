@@ -24,6 +24,7 @@
 #include "app/cli_batch.h"
 #include "app/cli_json.h"
 #include "app/cli_pdf.h"
+#include "app/cli_search.h"
 #include "app/command_line.h"
 #include "calc/project_reset.h"
 #include "calc/protocol.h"
@@ -145,8 +146,11 @@ int Kopie(const std::string& ein, const std::string& aus) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const phonikon::Befehlszeile z =
-        phonikon::Befehlszeile_Zerlegen(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // The search for constructions takes its own options.
+    if (!args.empty() && args[0] == "suche")
+        return phonikon::SucheBefehl({args.begin() + 1, args.end()});
+    const phonikon::Befehlszeile z = phonikon::Befehlszeile_Zerlegen(args);
     if (z.hilfe) {
         std::fputs(phonikon::HilfeCli().c_str(), stdout);
         return 0;

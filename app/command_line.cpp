@@ -33,7 +33,12 @@ const char* const kRueckgabe =
     "Rückgabewert: 0 Erfolg, 2 eine Datei konnte nicht gelesen oder geschrieben werden,\n"
     "64 falscher Aufruf.\n";
 
-// "53", "R'w=53" or "DnT,w=57.5": the quantity and the required value in dB (point or comma).
+}  // namespace
+
+bool IstHilfe(std::string_view name) {
+    return name == "--hilfe" || name == "--help" || name == "-h";
+}
+
 std::optional<Anforderung> AnforderungAusText(const std::string& text) {
     Anforderung a;
     std::string zahl = text;
@@ -58,19 +63,14 @@ std::optional<long double> UProgAusText(const std::string& text) {
     return wert;
 }
 
-bool IstHilfe(std::string_view name) {
-    return name == "--hilfe" || name == "--help" || name == "-h";
-}
-
-}  // namespace
-
 const char* const kAufrufCli =
     "Aufruf:\n"
     "  phonikon-cli protokoll DATEI.dat... [--dezimal ,|.] [--anforderung W] [--u-prog U]\n"
     "  phonikon-cli json DATEI.dat... [--anforderung W] [--u-prog U]\n"
     "  phonikon-cli kopie EIN.dat AUS.dat\n"
     "  phonikon-cli pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]\n"
-    "                   [--anforderung W] [--u-prog U]\n";
+    "                   [--anforderung W] [--u-prog U]\n"
+    "  phonikon-cli suche PROJEKT.dat [Optionen]   Bauteilsuche, Optionen: suche --hilfe\n";
 
 const char* const kAufrufPdf =
     "Aufruf:\n"
@@ -87,6 +87,7 @@ std::string HilfeCli() {
            "  json       je Datei eine Zeile JSON mit den Ergebnissen\n"
            "  kopie      öffnet EIN.dat und speichert das Projekt als AUS.dat\n"
            "  pdf        der zweiseitige Bericht als PDF, wie in der Druckvorschau\n"
+           "  suche      Bauteilsuche: Konstruktionen, die die Anforderung erfüllen\n"
            "\n" +
            kOptionen + "\n" + BerichtRegeln() + "\n" + kRueckgabe;
 }

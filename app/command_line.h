@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/project_state.h"
@@ -43,6 +44,14 @@ std::vector<std::string> Befehlszeile_FuerPdf(const Befehlszeile& z,
 // --anforderung replaces the file's requirement (with --u-prog, else the file's or the default
 // u_prog); --u-prog alone changes the u_prog of the file's requirement.
 void NachweisvorgabeAnwenden(const Nachweisvorgabe& v, Projekt& p);
+
+// "53", "R'w=53" or "DnT,w=57.5": the quantity and the required value in dB (point or comma),
+// 0 to 150 dB; nothing for any other text.
+std::optional<Anforderung> AnforderungAusText(const std::string& text);
+// u_prog in dB (point or comma), 0 to 10 dB.
+std::optional<long double> UProgAusText(const std::string& text);
+// --hilfe, --help or -h.
+bool IstHilfe(std::string_view name);
 
 // The usage lines, printed with every usage error, and the whole help of the two programs.
 extern const char* const kAufrufCli;

@@ -274,6 +274,11 @@ void Rechnen(Projekt& p) {
 
 }  // namespace
 
+Rechenfall RechenfallDesProjekts(const Projekt& p) {
+    return Rechenfall_Von(p, Volumentext{p.V_Raum1, std::nullopt},
+                          Volumentext{p.V_Raum2, std::nullopt});
+}
+
 void DnTW_Richtung_Anzeigen(Projekt& p) {
     Hauptfenster& f = p.Fenster;
     f.lb_AnmDnTW_sichtbar =

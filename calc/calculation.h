@@ -10,10 +10,16 @@
 
 namespace phonikon {
 
+struct Rechenfall;
+
 // Runs the whole calculation. Returns the conversion message ("'x' ist kein gültiger
 // Fließkommawert") when a geometry text is no number; the run then stops at that field and what
 // it had written so far stays.
 std::optional<std::string> Berechnen(Projekt& p);
+
+// The numbers of the project's input as the last complete run of Berechnen took them (the
+// K values a flank with an unknown junction code keeps are those that run left).
+Rechenfall RechenfallDesProjekts(const Projekt& p);
 
 // The note shown beside DnT,w when the chosen direction is not the normative one, and the text
 // of label_DnTW for the chosen direction (used by the direction radio buttons as well).

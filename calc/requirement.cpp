@@ -130,18 +130,15 @@ Nachweisergebnis Nachweis_Fuehren(const Projekt& p) {
         n.hinweis = "Eingaben unvollständig";
         return n;
     }
-    int ergebnis = AngezeigteZehntel(p.R_w_Bau);
-    if (a.groesse == Nachweisgroesse::DnT_w) {
-        if (!(p.V_Raum1 > 0 && p.V_Raum2 > 0)) {
-            n.hinweis =
-                "Zur Berechnung der Schallpegeldifferenz DnT,w müssen die Raumvolumen vorgegeben "
-                "werden";
-            return n;
-        }
-        ergebnis = std::min(AngezeigteZehntel(p.DnTw_12), AngezeigteZehntel(p.DnTw_21));
+    if (a.groesse == Nachweisgroesse::DnT_w && !(p.V_Raum1 > 0 && p.V_Raum2 > 0)) {
+        n.hinweis =
+            "Zur Berechnung der Schallpegeldifferenz DnT,w müssen die Raumvolumen vorgegeben "
+            "werden";
+        return n;
     }
-    n.vergleichswert_zehntel = ergebnis - Zehntel(a.u_prog);
-    n.reserve_zehntel = n.vergleichswert_zehntel - Zehntel(a.wert);
+    const Vergleich v = Vergleichen(a, p.R_w_Bau, p.DnTw_12, p.DnTw_21);
+    n.vergleichswert_zehntel = v.vergleichswert_zehntel;
+    n.reserve_zehntel = v.reserve_zehntel;
     n.erfuellt = n.reserve_zehntel >= 0;
     return n;
 }
@@ -149,6 +146,17 @@ Nachweisergebnis Nachweis_Fuehren(const Projekt& p) {
 void Nachweis_Aktualisieren(Projekt& p) {
     p.NachweisStand = Nachweis_Fuehren(p);
     p.Fenster.label_Nachweis = NachweisZeilen(p, p.NachweisStand);
+}
+
+Vergleich Vergleichen(const Anforderung& a, long double R_w_Bau, long double DnTw_12,
+                      long double DnTw_21) {
+    const int ergebnis = a.groesse == Nachweisgroesse::DnT_w
+                             ? std::min(AngezeigteZehntel(DnTw_12), AngezeigteZehntel(DnTw_21))
+                             : AngezeigteZehntel(R_w_Bau);
+    Vergleich v;
+    v.vergleichswert_zehntel = ergebnis - Zehntel(a.u_prog);
+    v.reserve_zehntel = v.vergleichswert_zehntel - Zehntel(a.wert);
+    return v;
 }
 
 std::string DezibelText(long double wert, char sep) {

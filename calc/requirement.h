@@ -74,6 +74,16 @@ Nachweisergebnis Nachweis_Fuehren(const Projekt& p);
 // Renews the proof and the window's verdict lines after the requirement changed.
 void Nachweis_Aktualisieren(Projekt& p);
 
+// The comparison value of complete results against a requirement and the reserve, in tenths of
+// a dB, as the proof reckons them; for DnT,w both directions must have been computed (both room
+// volumes given). Met when the reserve is not negative.
+struct Vergleich {
+    int vergleichswert_zehntel = 0;
+    int reserve_zehntel = 0;
+};
+Vergleich Vergleichen(const Anforderung& a, long double R_w_Bau, long double DnTw_12,
+                      long double DnTw_21);
+
 // "53 dB", "52,5 dB": a value in dB with the decimals it needs (none or one).
 std::string DezibelText(long double wert, char sep);
 // A value in tenths of a dB with one decimal: "55,2", "-0,4".

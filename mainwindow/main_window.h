@@ -65,6 +65,7 @@ class TSimplifiedModel : public QMainWindow {
     // Commands whose windows live in the layers above the main window (variant study, print-out,
     // application shell); the application connects them.
     void variantenAngefordert();
+    void bauteilsucheAngefordert();
     void druckvorschauAngefordert();
     void firmendatenAngefordert();
     void dokumentAngefordert(const QString& dateiname);  // "Handbuch.pdf" …

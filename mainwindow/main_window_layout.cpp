@@ -166,6 +166,9 @@ void TSimplifiedModel::MenueAufbauen() {
     Variantenuntersuchung1_ =
         eintrag(ergebnisse, "Variantenuntersuchung", "Variantenuntersuchung1");
     Anforderung1_ = eintrag(ergebnisse, "Anforderung …", "Anforderung1");
+    // The search for constructions: its window lives in a layer above.
+    connect(eintrag(ergebnisse, "Bauteilsuche …", "Bauteilsuche1"), &QAction::triggered, this,
+            &TSimplifiedModel::bauteilsucheAngefordert);
 
     QMenu* info = menuBar()->addMenu("&Info");
     info->setObjectName("Info1");
@@ -204,6 +207,8 @@ void TSimplifiedModel::WerkzeugleisteAufbauen() {
     leiste->addSeparator();
     SpeedButtonPrint_ = knopf(Werkzeug::Druckvorschau, "SpeedButtonPrint", " Druckvorschau ");
     button_Variant_ = knopf(Werkzeug::Varianten, "button_Variant", " Variantenuntersuchung ");
+    connect(knopf(Werkzeug::Bauteilsuche, "button_Bauteilsuche", " Bauteilsuche "),
+            &QToolButton::clicked, this, &TSimplifiedModel::bauteilsucheAngefordert);
     btn_Results_ =
         knopf(Werkzeug::Ergebnisse, "btn_Results", " detaillierte Berechnungsergebnisse ");
     leiste->addSeparator();

@@ -87,6 +87,21 @@ class GezeichnetesSymbol : public QIconEngine {
                 }
                 break;
             }
+            case Werkzeug::Bauteilsuche: {
+                // A wall in section (plaster, core, plaster) under a magnifying glass.
+                p.setPen(QPen(QColor(90, 90, 90), 1));
+                p.setBrush(QColor(225, 225, 225));
+                p.drawRect(QRectF(3.5, 2.5, 3, 26));
+                p.drawRect(QRectF(17.5, 2.5, 3, 26));
+                p.setBrush(QColor(190, 120, 90));
+                p.drawRect(QRectF(6.5, 2.5, 11, 26));
+                p.setPen(QPen(QColor(40, 40, 40), 3, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(QPointF(24, 25), QPointF(29.5, 30.5));
+                p.setPen(QPen(QColor(40, 40, 40), 2));
+                p.setBrush(QColor(200, 225, 255, 210));
+                p.drawEllipse(QPointF(19.5, 20.5), 6, 6);
+                break;
+            }
             case Werkzeug::Ergebnisse: {
                 Blatt(p);
                 p.setPen(Qt::NoPen);
@@ -162,6 +177,8 @@ QIcon WerkzeugSymbol(Werkzeug w) {
             return QIcon::fromTheme("document-print-preview", Gezeichnet(w));
         case Werkzeug::Varianten:
             return Gezeichnet(w);  // no theme has a "compare variants" symbol
+        case Werkzeug::Bauteilsuche:
+            return Gezeichnet(w);
         case Werkzeug::Ergebnisse:
             return QIcon::fromTheme("x-office-document", Gezeichnet(w));
         case Werkzeug::Handbuch:

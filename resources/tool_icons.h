@@ -11,6 +11,7 @@ enum class Werkzeug {
     Speichern,
     Druckvorschau,
     Varianten,
+    Bauteilsuche,
     Ergebnisse,
     Handbuch,
     Berechnungsgrundlagen,

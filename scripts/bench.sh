@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and runs them (core, a keystroke in the main window, opening
-# the print preview), then times phonikon-cli json over 1000 files and one PDF report.
+# Builds the benchmarks in Release and runs them (core, the search for constructions, a keystroke
+# in the main window, opening the print preview), then times phonikon-cli json over 1000 files and one PDF report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,6 +8,7 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHONIKON_UI=ON -
   -DPHONIKON_BENCH=ON >/dev/null
 cmake --build build-bench
 build-bench/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+build-bench/bench/search_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 export QT_QPA_PLATFORM=offscreen
 build-bench/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 build-bench/bench/print_preview_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
