@@ -63,6 +63,8 @@ TForm_QRep::TForm_QRep(const Projekt& projekt, const Firmendaten& firma, const Q
         Knopf("btn_Page1", " erste Seite ", style()->standardIcon(QStyle::SP_MediaSkipBackward));
     btn_Page2_ =
         Knopf("btn_Page2", " zweite Seite ", style()->standardIcon(QStyle::SP_MediaSkipForward));
+    btn_Page3_ = Knopf("btn_Page3", " dritte Seite (Trittschall) ", QIcon());
+    btn_Page3_->setText("3");
     chk_Deckblatt_ = new QCheckBox("Deckblatt drucken ", this);
     chk_Deckblatt_->setObjectName("chk_Deckblatt");
     chk_Deckblatt_->setChecked(true);
@@ -77,6 +79,9 @@ TForm_QRep::TForm_QRep(const Projekt& projekt, const Firmendaten& firma, const Q
     leiste->addSeparator();
     leiste->addWidget(btn_Page1_);
     leiste->addWidget(btn_Page2_);
+    // Only a report with the impact sheet has a third page.
+    seite3_ = leiste->addWidget(btn_Page3_);
+    seite3_->setVisible(false);
     leiste->addSeparator();
     leiste->addWidget(chk_Deckblatt_);
 
@@ -98,6 +103,7 @@ TForm_QRep::TForm_QRep(const Projekt& projekt, const Firmendaten& firma, const Q
     connect(btn_ZoomPage_, &QToolButton::clicked, this, &TForm_QRep::btn_ZoomPageClick);
     connect(btn_Page1_, &QToolButton::clicked, this, &TForm_QRep::btn_Page1Click);
     connect(btn_Page2_, &QToolButton::clicked, this, &TForm_QRep::btn_Page2Click);
+    connect(btn_Page3_, &QToolButton::clicked, this, [this] { SeiteZeigen(3); });
     connect(btn_Print_, &QToolButton::clicked, this, &TForm_QRep::btn_PrintClick);
     connect(btn_Pdf_, &QToolButton::clicked, this, &TForm_QRep::btn_PdfClick);
     connect(btn_Exit_, &QToolButton::clicked, this, &TForm_QRep::btn_ExitClick);
@@ -124,6 +130,7 @@ void TForm_QRep::SpeedButtonPrintClick() {
         return;
     }
     bericht_ = std::move(std::get<Druckbericht>(bericht));
+    seite3_->setVisible(Berichtsseitenzahl(bericht_.inhalt) >= 3);
     QRPreview_->updatePreview();
     show();
     raise();
@@ -170,6 +177,7 @@ void TForm_QRep::SeiteZeigen(int seite) {
     QRPreview_->setCurrentPage(seite);
     btn_Page1_->setEnabled(seite != 1);
     btn_Page2_->setEnabled(seite != 2);
+    btn_Page3_->setEnabled(seite != 3);
 }
 
 void TForm_QRep::btn_Page1Click() {
@@ -188,12 +196,13 @@ int TForm_QRep::seite() const {
     return QRPreview_->currentPage();
 }
 
-// Without the cover page only the calculation sheet, page 2, is printed. Each print starts from
-// a fresh printer, so ticking the box again brings the cover page back.
+// Without the cover page only the calculation sheet, page 2, is printed, with the impact sheet
+// after it where there is one. Each print starts from a fresh printer, so ticking the box again
+// brings the cover page back.
 void TForm_QRep::DruckbereichSetzen(QPrinter& drucker) const {
     if (chk_Deckblatt_->isChecked()) return;
     drucker.setPrintRange(QPrinter::PageRange);
-    drucker.setFromTo(2, 2);
+    drucker.setFromTo(2, Berichtsseitenzahl(bericht_.inhalt));
 }
 
 void TForm_QRep::btn_PrintClick() {
@@ -203,7 +212,7 @@ void TForm_QRep::btn_PrintClick() {
     DruckbereichSetzen(drucker);
     QPrintDialog dialog(&drucker, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, 2);
+    dialog.setMinMax(1, Berichtsseitenzahl(bericht_.inhalt));
     eigenerDialog_ = true;
     const bool drucken = dialog.exec() == QDialog::Accepted;
     eigenerDialog_ = false;
