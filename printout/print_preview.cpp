@@ -39,7 +39,7 @@ TForm_QRep::TForm_QRep(const Projekt& projekt, const Firmendaten& firma, const Q
     setWindowTitle(" Druckvorschau ");
     vorschauDrucker_.setPageLayout(Berichtsseitenlayout());
 
-    auto* leiste = new QToolBar(this);
+    auto* leiste = leiste_ = new QToolBar(this);
     leiste->setObjectName("ToolBar1");
     leiste->setMovable(false);
     btn_Exit_ = Knopf("btn_Exit", " Vorschau beenden ",
@@ -63,8 +63,8 @@ TForm_QRep::TForm_QRep(const Projekt& projekt, const Firmendaten& firma, const Q
         Knopf("btn_Page1", " erste Seite ", style()->standardIcon(QStyle::SP_MediaSkipBackward));
     btn_Page2_ =
         Knopf("btn_Page2", " zweite Seite ", style()->standardIcon(QStyle::SP_MediaSkipForward));
-    btn_Page3_ = Knopf("btn_Page3", " dritte Seite (Trittschall) ", QIcon());
-    btn_Page3_->setText("3");
+    btn_Page3_ = Knopf("btn_Page3", " dritte Seite (Trittschall) ",
+                       style()->standardIcon(QStyle::SP_MediaSkipForward));
     chk_Deckblatt_ = new QCheckBox("Deckblatt drucken ", this);
     chk_Deckblatt_->setObjectName("chk_Deckblatt");
     chk_Deckblatt_->setChecked(true);
@@ -130,7 +130,11 @@ void TForm_QRep::SpeedButtonPrintClick() {
         return;
     }
     bericht_ = std::move(std::get<Druckbericht>(bericht));
-    seite3_->setVisible(Berichtsseitenzahl(bericht_.inhalt) >= 3);
+    // With the impact sheet the symbol of the last page moves on to the third page.
+    const bool dreiSeiten = Berichtsseitenzahl(bericht_.inhalt) >= 3;
+    seite3_->setVisible(dreiSeiten);
+    btn_Page2_->setIcon(style()->standardIcon(dreiSeiten ? QStyle::SP_MediaSeekForward
+                                                         : QStyle::SP_MediaSkipForward));
     QRPreview_->updatePreview();
     show();
     raise();
@@ -145,7 +149,9 @@ void TForm_QRep::Meldung(const QString& text, bool warnung) {
 }
 
 void TForm_QRep::showEvent(QShowEvent* event) {
-    resize(kBreite, kHoehe);
+    // Wider where the tool bar needs it (the third page's button), so that no tool hides in its
+    // overflow menu.
+    resize(std::max(kBreite, leiste_->sizeHint().width()), kHoehe);
     SeiteZeigen(1);
     QWidget::showEvent(event);
 }

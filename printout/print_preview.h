@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QPrintPreviewWidget;
 class QScrollBar;
+class QToolBar;
 class QToolButton;
 
 namespace phonikon {
@@ -67,6 +68,7 @@ class TForm_QRep : public QWidget {
     QToolButton *btn_Exit_, *btn_Print_, *btn_Pdf_, *btn_100_, *btn_ZoomPage_, *btn_Page1_,
         *btn_Page2_, *btn_Page3_;
     QAction* seite3_;  // the third page's button in the tool bar, shown with the impact sheet
+    QToolBar* leiste_;
     QScrollBar* Zoom_;
     QCheckBox* chk_Deckblatt_;
 };

@@ -50,8 +50,8 @@ int Zeilenbedarf(const std::string& text, int breite, double punkt, bool fett) {
     std::size_t zeichen = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++zeichen;  // UTF-8: count the first byte of each character
-    const double zeichenbreite = punkt * 96.0 / 72.0 * (fett ? 0.56 : 0.52);
-    const double zeile = std::max(1.0, breite - 4 * zeichenbreite);
+    const double zeichenbreite = punkt * 96.0 / 72.0 * (fett ? 0.49 : 0.47);
+    const double zeile = std::max(1.0, breite - 2 * zeichenbreite);
     return std::max(1, static_cast<int>(std::ceil(zeichen * zeichenbreite / zeile)));
 }
 

@@ -53,11 +53,15 @@ struct Berichtstext {
 
     // The whole text as read aloud: symbol, subscript, continuation and kept end.
     std::string Ganz() const { return text + index + danach + ende; }
+
+    bool operator==(const Berichtstext&) const = default;
 };
 
 struct Berichtsform {
     enum class Art { Linie, Rahmen, GrauerRahmen } art = Art::Linie;
     int x = 0, y = 0, breite = 0, hoehe = 0;  // a line runs from (x, y) to (x + breite, y + hoehe)
+
+    bool operator==(const Berichtsform&) const = default;
 };
 
 struct Berichtsbild {
@@ -65,6 +69,8 @@ struct Berichtsbild {
     std::string name;
     int x = 0, y = 0, breite = 0, hoehe = 0;  // the box; logo and sketch are clipped to it
     std::string stossCode;                    // junction code of a junction picture
+
+    bool operator==(const Berichtsbild&) const = default;
 };
 
 struct Berichtsseite {
@@ -75,6 +81,8 @@ struct Berichtsseite {
     // The item of that name, or nullptr (for tests and for the few look-ups of the drawing).
     const Berichtstext* Text(const std::string& name) const;
     const Berichtsbild* Bild(const std::string& name) const;
+
+    bool operator==(const Berichtsseite&) const = default;
 };
 
 struct Bericht {
