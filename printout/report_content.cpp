@@ -479,7 +479,7 @@ class Berichtsbau {
                 const std::string name = "lb_Tritt" + std::to_string(zeile++);
                 const double punkt = z.fett ? 10 : 9;
                 const bool mitUrteil =
-                    ergebnis && n.erfuellt && teil.starts_with(kTrittschallGroesse);
+                    ergebnis && n.erfuellt.has_value() && teil.starts_with(kTrittschallGroesse);
                 const int breite = (ergebnis ? kUrteilX - 4 : rechts) - links;
                 const int hoehe = Zeilenbedarf(teil, breite, punkt, z.fett) * Zeilenhoehe(punkt);
                 if (ergebnis) {

@@ -463,6 +463,13 @@ TEST(BerichtTrittschall, BlattNurMitTrittschallzeilen) {
     Berechnen(p);
     const Bericht ohne = std::get<Bericht>(Bericht_Erstellen(p, firma));
     EXPECT_FALSE(ohne.trittschallblatt);
+    // A wall keeps the impact input of the file but has no impact sheet.
+    Projekt wandMitEingabe = test::Deckenbeispiel();
+    wandMitEingabe.Ausrichtung = 0;
+    wandMitEingabe.Fenster.rg_horizontal = true;
+    Berechnen(wandMitEingabe);
+    ASSERT_TRUE(wandMitEingabe.Trittschall);
+    EXPECT_FALSE(std::get<Bericht>(Bericht_Erstellen(wandMitEingabe, firma)).trittschallblatt);
 
     Bericht mit = Decke();
     ASSERT_TRUE(mit.trittschallblatt);
