@@ -39,7 +39,7 @@ TForm_QRep::TForm_QRep(const Projekt& projekt, const Firmendaten& firma, const Q
     setWindowTitle(" Druckvorschau ");
     vorschauDrucker_.setPageLayout(Berichtsseitenlayout());
 
-    auto* leiste = new QToolBar(this);
+    auto* leiste = leiste_ = new QToolBar(this);
     leiste->setObjectName("ToolBar1");
     leiste->setMovable(false);
     btn_Exit_ = Knopf("btn_Exit", " Vorschau beenden ",
@@ -63,6 +63,8 @@ TForm_QRep::TForm_QRep(const Projekt& projekt, const Firmendaten& firma, const Q
         Knopf("btn_Page1", " erste Seite ", style()->standardIcon(QStyle::SP_MediaSkipBackward));
     btn_Page2_ =
         Knopf("btn_Page2", " zweite Seite ", style()->standardIcon(QStyle::SP_MediaSkipForward));
+    btn_Page3_ = Knopf("btn_Page3", " dritte Seite (Trittschall) ",
+                       style()->standardIcon(QStyle::SP_MediaSkipForward));
     chk_Deckblatt_ = new QCheckBox("Deckblatt drucken ", this);
     chk_Deckblatt_->setObjectName("chk_Deckblatt");
     chk_Deckblatt_->setChecked(true);
@@ -77,6 +79,9 @@ TForm_QRep::TForm_QRep(const Projekt& projekt, const Firmendaten& firma, const Q
     leiste->addSeparator();
     leiste->addWidget(btn_Page1_);
     leiste->addWidget(btn_Page2_);
+    // Only a report with the impact sheet has a third page.
+    seite3_ = leiste->addWidget(btn_Page3_);
+    seite3_->setVisible(false);
     leiste->addSeparator();
     leiste->addWidget(chk_Deckblatt_);
 
@@ -98,6 +103,7 @@ TForm_QRep::TForm_QRep(const Projekt& projekt, const Firmendaten& firma, const Q
     connect(btn_ZoomPage_, &QToolButton::clicked, this, &TForm_QRep::btn_ZoomPageClick);
     connect(btn_Page1_, &QToolButton::clicked, this, &TForm_QRep::btn_Page1Click);
     connect(btn_Page2_, &QToolButton::clicked, this, &TForm_QRep::btn_Page2Click);
+    connect(btn_Page3_, &QToolButton::clicked, this, [this] { SeiteZeigen(3); });
     connect(btn_Print_, &QToolButton::clicked, this, &TForm_QRep::btn_PrintClick);
     connect(btn_Pdf_, &QToolButton::clicked, this, &TForm_QRep::btn_PdfClick);
     connect(btn_Exit_, &QToolButton::clicked, this, &TForm_QRep::btn_ExitClick);
@@ -124,6 +130,11 @@ void TForm_QRep::SpeedButtonPrintClick() {
         return;
     }
     bericht_ = std::move(std::get<Druckbericht>(bericht));
+    // With the impact sheet the symbol of the last page moves on to the third page.
+    const bool dreiSeiten = Berichtsseitenzahl(bericht_.inhalt) >= 3;
+    seite3_->setVisible(dreiSeiten);
+    btn_Page2_->setIcon(style()->standardIcon(dreiSeiten ? QStyle::SP_MediaSeekForward
+                                                         : QStyle::SP_MediaSkipForward));
     QRPreview_->updatePreview();
     show();
     raise();
@@ -138,7 +149,9 @@ void TForm_QRep::Meldung(const QString& text, bool warnung) {
 }
 
 void TForm_QRep::showEvent(QShowEvent* event) {
-    resize(kBreite, kHoehe);
+    // Wider where the tool bar needs it (the third page's button), so that no tool hides in its
+    // overflow menu.
+    resize(std::max(kBreite, leiste_->sizeHint().width()), kHoehe);
     SeiteZeigen(1);
     QWidget::showEvent(event);
 }
@@ -170,6 +183,7 @@ void TForm_QRep::SeiteZeigen(int seite) {
     QRPreview_->setCurrentPage(seite);
     btn_Page1_->setEnabled(seite != 1);
     btn_Page2_->setEnabled(seite != 2);
+    btn_Page3_->setEnabled(seite != 3);
 }
 
 void TForm_QRep::btn_Page1Click() {
@@ -188,12 +202,13 @@ int TForm_QRep::seite() const {
     return QRPreview_->currentPage();
 }
 
-// Without the cover page only the calculation sheet, page 2, is printed. Each print starts from
-// a fresh printer, so ticking the box again brings the cover page back.
+// Without the cover page only the calculation sheet, page 2, is printed, with the impact sheet
+// after it where there is one. Each print starts from a fresh printer, so ticking the box again
+// brings the cover page back.
 void TForm_QRep::DruckbereichSetzen(QPrinter& drucker) const {
     if (chk_Deckblatt_->isChecked()) return;
     drucker.setPrintRange(QPrinter::PageRange);
-    drucker.setFromTo(2, 2);
+    drucker.setFromTo(2, Berichtsseitenzahl(bericht_.inhalt));
 }
 
 void TForm_QRep::btn_PrintClick() {
@@ -203,7 +218,7 @@ void TForm_QRep::btn_PrintClick() {
     DruckbereichSetzen(drucker);
     QPrintDialog dialog(&drucker, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, 2);
+    dialog.setMinMax(1, Berichtsseitenzahl(bericht_.inhalt));
     eigenerDialog_ = true;
     const bool drucken = dialog.exec() == QDialog::Accepted;
     eigenerDialog_ = false;

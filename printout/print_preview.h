@@ -1,4 +1,4 @@
-// The print preview: shows the two report pages, pages and zooms, prints through the system's
+// The print preview: shows the report pages, pages and zooms, prints through the system's
 // print dialog or saves a PDF, and decides whether the cover page goes with it. It closes as soon
 // as another window of the program becomes active, so it acts like a modal window without
 // blocking the main window.
@@ -10,9 +10,11 @@
 
 #include "printout/report_pages.h"
 
+class QAction;
 class QCheckBox;
 class QPrintPreviewWidget;
 class QScrollBar;
+class QToolBar;
 class QToolButton;
 
 namespace phonikon {
@@ -64,7 +66,9 @@ class TForm_QRep : public QWidget {
 
     QPrintPreviewWidget* QRPreview_;
     QToolButton *btn_Exit_, *btn_Print_, *btn_Pdf_, *btn_100_, *btn_ZoomPage_, *btn_Page1_,
-        *btn_Page2_;
+        *btn_Page2_, *btn_Page3_;
+    QAction* seite3_;  // the third page's button in the tool bar, shown with the impact sheet
+    QToolBar* leiste_;
     QScrollBar* Zoom_;
     QCheckBox* chk_Deckblatt_;
 };

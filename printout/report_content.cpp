@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "calc/impact_protocol.h"
 #include "calc/junction_codes.h"
 #include "calc/requirement.h"
 
@@ -11,6 +12,9 @@ namespace phonikon {
 namespace {
 
 constexpr Farbe kHellgrau = 0xDDDDDD;  // the filled result rows
+// The impact verdict on its sheet: green when met, red when not, as the window shows it.
+constexpr Farbe kErfuelltGruen = 0x007000;
+constexpr Farbe kNichtErfuelltRot = 0xC00000;
 constexpr int kRechenblattOben = kKopfHoehe;
 constexpr int kDeckblattOben = kKopfHoehe;
 constexpr std::array<int, 5> kFlankenOben{0, 407, 518, 629, 740};
@@ -36,6 +40,33 @@ std::string Moertelhinweis(const Bauteil& b) {
 
 std::string Seitenzahl(int seite, int seiten) {
     return "Phonikon  –  Seite " + std::to_string(seite) + " von " + std::to_string(seiten);
+}
+
+// The lines a text wrapped in a box `breite` wide takes. The report's layout is fixed before any
+// font is at hand: the mean character width is taken a little above that of Arial in the texts
+// of the impact block, and a line loses up to a word at its end. A text that needs more is set
+// a little smaller by the drawing (see Berichtstext::kleinstPunkt).
+int Zeilenbedarf(const std::string& text, int breite, double punkt, bool fett) {
+    std::size_t zeichen = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++zeichen;  // UTF-8: count the first byte of each character
+    const double zeichenbreite = punkt * 96.0 / 72.0 * (fett ? 0.49 : 0.47);
+    const double zeile = std::max(1.0, breite - 2 * zeichenbreite);
+    return std::max(1, static_cast<int>(std::ceil(zeichen * zeichenbreite / zeile)));
+}
+
+// The parts of a line of the impact block, which joins them with "; " to stand on one line under
+// the airborne results; on a sheet of its own each part gets a row.
+std::vector<std::string> Teile(const std::string& zeile) {
+    std::vector<std::string> teile;
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = zeile.find("; ", anfang)) != std::string::npos;) {
+        teile.push_back(zeile.substr(anfang, ende - anfang));
+        anfang = zeile.find_first_not_of(' ', ende + 1);
+        if (anfang == std::string::npos) return teile;
+    }
+    teile.push_back(zeile.substr(anfang));
+    return teile;
 }
 
 // A distance of the company settings as a position in the header band, whatever its size.
@@ -107,19 +138,26 @@ class Seitenbau {
 class Berichtsbau {
   public:
     Berichtsbau(const Projekt& p, const Firmendaten& firma, const Abstaende& abstand)
-        : p_(p), f_(p.Fenster), firma_(firma), abstand_(abstand) {}
+        : p_(p), f_(p.Fenster), firma_(firma), abstand_(abstand), tritt_(TrittschallBericht(p)) {}
 
     Bericht Erstellen() {
         Bericht b;
+        const int seiten = tritt_.empty() ? 2 : 3;
         Kopf(b.deckblatt);
-        Fuss(b.deckblatt, 1);
+        Fuss(b.deckblatt, 1, seiten);
         Deckblatt(b.deckblatt);
         Kopf(b.rechenblatt);
-        Fuss(b.rechenblatt, 2);
+        Fuss(b.rechenblatt, 2, seiten);
         Rechenblattkopf(b.rechenblatt);
         Trennbauteil(b.rechenblatt);
         for (int i = 1; i <= 4; ++i) Flanke(b.rechenblatt, i);
         Ergebnisse(b.rechenblatt);
+        if (!tritt_.empty()) {
+            Berichtsseite& t = b.trittschallblatt.emplace();
+            Kopf(t);
+            Fuss(t, 3, seiten);
+            Trittschallblatt(t);
+        }
         return b;
     }
 
@@ -149,10 +187,10 @@ class Berichtsbau {
         s.Form(Berichtsform::Art::Linie, 40, kKopfLinie, 660, 0);
     }
 
-    void Fuss(Berichtsseite& seite, int nummer) {
+    void Fuss(Berichtsseite& seite, int nummer, int seiten) {
         Seitenbau s(seite, kFussOben);
         s.Form(Berichtsform::Art::Linie, 40, -2, 670, 0);
-        auto& t = s.Text("QRLabel27", 472, 14, 238, Seitenzahl(nummer, 2), 7);
+        auto& t = s.Text("QRLabel27", 472, 14, 238, Seitenzahl(nummer, seiten), 7);
         t.hoehe = 15;
         t.rechtsbuendig = true;
     }
@@ -183,23 +221,79 @@ class Berichtsbau {
         s.Name("QRLabel_Raum", 60, 531, breit, Raeume(), 10, true);
         s.Text("QRLabel3", 60, 555, breit, "nach DIN EN 12354-1", 10, true);
         s.Name("lb_Variant1", 60, 579, breit, Variante(), 10, true);
-        Nachweisblock(s, breit);
+        // The place and the signature move down by what the impact proof adds to the block; the
+        // room for the signature gives up a quarter of that, to keep the name off the footer.
+        const int tiefer = Nachweisblock(s, breit);
 
-        s.Name("QRLabel_OrtDate", 60, 744, breit,
+        s.Name("QRLabel_OrtDate", 60, 744 + tiefer, breit,
                "Aufgestellt: " + firma_.edit_Ort + ", den " + firma_.edit_Date, 10);
-        s.Text("QRLabel4", 60, 776, breit, "Bearbeiter:", 10);
-        s.Name("QRLabel_Name", 60, 848, breit, firma_.edit_Bearbeiter, 10);
+        s.Text("QRLabel4", 60, 776 + tiefer, breit, "Bearbeiter:", 10);
+        s.Name("QRLabel_Name", 60, 848 + tiefer - tiefer / 4, breit, firma_.edit_Bearbeiter, 10);
     }
 
-    // The proof against the requirement, framed, in the free band of the cover page; only when a
-    // requirement is set.
-    void Nachweisblock(Seitenbau& s, int breit) {
+    // The proofs against the requirements, framed, in the free band of the cover page; only when
+    // a requirement is set. The airborne proof keeps its place; the impact proof (a floor with
+    // impact lines and an impact requirement) follows it in two rows, or takes its place when
+    // there is no airborne requirement. Returns how far the block grew downwards.
+    int Nachweisblock(Seitenbau& s, int breit) {
+        const bool luft = p_.Nachweis && p_.NachweisStand.gefordert;
+        const bool tritt = !tritt_.empty() && p_.TrittschallNachweisStand.gefordert;
+        if (!luft && !tritt) return 0;
+        if (!luft) {
+            const Trittschallanforderung& a = *p_.TrittschallAnforderung;
+            s.Form(Berichtsform::Art::Rahmen, 56, 612, breit + 8, 112);
+            s.Text(
+                "lb_Nachweis", 60, 616, breit,
+                "Nachweis Trittschall" + (a.quelle.empty() ? std::string() : " nach " + a.quelle),
+                10, true);
+            s.Name("lb_NachweisZeile", 60, 636, breit, a.zeile, 8);
+            TrittschallNachweiszeilen(s, breit, 652, {});
+            return 0;
+        }
+        constexpr int trittHoehe = 48;  // the two rows of the impact proof and a rule above them
+        s.Form(Berichtsform::Art::Rahmen, 56, 612, breit + 8, tritt ? 112 + trittHoehe : 112);
+        Luftschallnachweis(s, breit);
+        if (!tritt) return 0;
+        s.Form(Berichtsform::Art::Linie, 56, 720, breit + 8, 0);
+        const std::string& quelle = p_.TrittschallAnforderung->quelle;
+        TrittschallNachweiszeilen(s, breit, 726,
+                                  quelle.empty() || quelle == p_.Nachweis->quelle
+                                      ? "Trittschall"
+                                      : "Trittschall nach " + quelle);
+        return trittHoehe;
+    }
+
+    // The impact proof on the cover page in two rows: `kopf` and the requirement, then the
+    // comparison value with the verdict beside it.
+    void TrittschallNachweiszeilen(Seitenbau& s, int breit, int y, const std::string& kopf) {
+        const Trittschallanforderung& a = *p_.TrittschallAnforderung;
+        const Nachweisergebnis& n = p_.TrittschallNachweisStand;
+        const char sep = p_.Dezimaltrenner;
+        const std::string groesse(kTrittschallGroesse);
+        // A long source is shortened, the figures stay whole.
+        s.Name("lb_TrittNachweisAnforderung", 60, y, breit, kopf, 10).ende =
+            std::string(kopf.empty() ? "" : ": ") + "erf. " + groesse + " ≤ " +
+            DezibelText(a.wert, sep) +
+            ";  Vorhaltemaß u_prog = " + FormatFixed(a.u_prog, 18, 1, sep) + " dB";
+        if (!n.erfuellt) {
+            s.Name("lb_TrittNachweisUrteil", 60, y + 22, breit, "kein Nachweis: " + n.hinweis, 10,
+                   true);
+            return;
+        }
+        constexpr int vergleich = 172;  // "L'n,w + u_prog = 100,0 dB:" with room to spare
+        s.Text("lb_TrittNachweisVergleich", 60, y + 22, vergleich,
+               groesse + " + u_prog = " + ZehntelText(n.vergleichswert_zehntel, sep) + " dB:", 10);
+        s.Text("lb_TrittNachweisUrteil", 60 + vergleich + 4, y + 22, breit - vergleich - 4,
+               std::string("Anforderung ") + (*n.erfuellt ? "erfüllt" : "nicht erfüllt") +
+                   " (Reserve " + ZehntelText(n.reserve_zehntel, sep) + " dB)",
+               10, true);
+    }
+
+    void Luftschallnachweis(Seitenbau& s, int breit) {
         const Nachweisergebnis& n = p_.NachweisStand;
-        if (!p_.Nachweis || !n.gefordert) return;
         const Anforderung& a = *p_.Nachweis;
         const char sep = p_.Dezimaltrenner;
         const std::string groesse(GroesseText(a.groesse));
-        s.Form(Berichtsform::Art::Rahmen, 56, 612, breit + 8, 112);
         s.Text("lb_Nachweis", 60, 616, breit,
                "Nachweis" + (a.quelle.empty() ? std::string() : " nach " + a.quelle), 10, true);
         s.Name("lb_NachweisZeile", 60, 636, breit, a.zeile, 8);
@@ -359,12 +453,65 @@ class Berichtsbau {
         }
     }
 
+    // The impact sheet: the title lines of the calculation sheet for impact sound, then the
+    // impact block in a frame, each part of its lines in a row of its own: the results in grey
+    // rows as the airborne results, the impact verdict beside L'n,w, the note on the safety margin
+    // under them.
+    void Trittschallblatt(Berichtsseite& seite) {
+        Seitenbau s(seite, kRechenblattOben);
+        const int breit = kRechterRand - 43;
+        s.Name("lb_TrittProjekt", 43, 4, breit, "PROJEKT: " + f_.edit_Projekt, 11, true);
+        s.Text("lb_TrittTitel", 43, 28, breit,
+               "Berechnung der Trittschalldämmung der Decke zwischen:", 10, true);
+        s.Name("lb_TrittRaeume", 43, 46, breit, Raeume(), 10, true);
+        s.Name("lb_TrittVariante", 43, 65, breit, Variante(), 8, true).farbe = kBlau;
+
+        constexpr int oben = 100, links = 56, rechts = 706;
+        const Nachweisergebnis& n = p_.TrittschallNachweisStand;
+        // Where L'n,w was calculated, the first bold line holds the results.
+        bool ergebnisOffen = p_.TrittschallStand.L_n_w.has_value();
+        int y = oben + 4, zeile = 0;
+        for (const Berichtszeile& z : tritt_) {
+            const bool ergebnis = z.fett && ergebnisOffen;
+            ergebnisOffen = ergebnisOffen && !ergebnis;
+            if (y > oben + 4) y += 6;  // between the lines of the block
+            for (const std::string& teil : Teile(z.text)) {
+                const std::string name = "lb_Tritt" + std::to_string(zeile++);
+                const double punkt = z.fett ? 10 : 9;
+                const bool mitUrteil =
+                    ergebnis && n.erfuellt.has_value() && teil.starts_with(kTrittschallGroesse);
+                const int breite = (ergebnis ? kUrteilX - 4 : rechts) - links;
+                const int hoehe = Zeilenbedarf(teil, breite, punkt, z.fett) * Zeilenhoehe(punkt);
+                if (ergebnis) {
+                    s.Form(Berichtsform::Art::GrauerRahmen, 50, y, 660, hoehe + 8);
+                    y += 4;
+                }
+                auto& t = s.Text(name, links, y, breite, teil, punkt, z.fett);
+                t.hoehe = hoehe;
+                t.umbruch = true;
+                t.kleinstPunkt = punkt - 1.5;
+                if (mitUrteil)
+                    s.Name("lb_TrittUrteil", kUrteilX, y + 2, rechts - kUrteilX,
+                           *n.erfuellt ? "Anforderung erfüllt" : "nicht erfüllt", 8, true)
+                        .farbe = *n.erfuellt ? kErfuelltGruen : kNichtErfuelltRot;
+                y += hoehe + (ergebnis ? 4 : 3);
+            }
+            if (ergebnis) {
+                s.Text("lb_TrittOhneVorhaltemass", 262, y + 4, rechts - 262,
+                       "(Berechnungsergebnisse ohne Vorhaltemaß)");
+                y += 4 + Zeilenhoehe(8);
+            }
+        }
+        s.Form(Berichtsform::Art::Rahmen, 50, oben, 660, y + 4 - oben);
+    }
+
     static constexpr int kUrteilX = 586;  // the verdict beside the result values
 
     const Projekt& p_;
     const Hauptfenster& f_;
     const Firmendaten& firma_;
     const Abstaende& abstand_;
+    const std::vector<Berichtszeile> tritt_;  // the impact block; empty: no impact sheet
 };
 
 template <class T>
@@ -388,10 +535,15 @@ int Zeilenhoehe(double punkt) {
     return static_cast<int>(std::ceil(punkt * 96.0 / 72.0 * 1.15));
 }
 
+int Berichtsseitenzahl(const Bericht& b) {
+    return b.trittschallblatt ? 3 : 2;
+}
+
 std::vector<Berichtsseite> Berichtsseiten(const Bericht& b, bool deckblatt, bool rechenblatt) {
     std::vector<Berichtsseite> seiten;
     if (deckblatt) seiten.push_back(b.deckblatt);
     if (rechenblatt) seiten.push_back(b.rechenblatt);
+    if (rechenblatt && b.trittschallblatt) seiten.push_back(*b.trittschallblatt);
     const int anzahl = static_cast<int>(seiten.size());
     for (int n = 0; n < anzahl; ++n)
         for (Berichtstext& t : seiten[n].texte)

@@ -1,10 +1,12 @@
-// What the two-page report shows and where: every text, rule, frame and picture of the cover page
-// and the calculation sheet, taken from the project and the company data. Positions are report
+// What the report shows and where: every text, rule, frame and picture of the cover page, the
+// calculation sheet and, for a floor with impact input, the impact sheet after it, taken from the
+// project and the company data. Positions are report
 // pixels (96 per inch) from the top-left corner of the printable area inside the 10 mm margins;
 // the drawing only maps them onto the page.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,7 +21,7 @@ inline constexpr double kBerichtBreite = 190.0 / 25.4 * 96.0;  // 718.1
 inline constexpr double kBerichtHoehe = 277.0 / 25.4 * 96.0;   // 1046.9
 
 // Band tops on the page.
-inline constexpr int kKopfHoehe = 94;   // page header band, on both pages
+inline constexpr int kKopfHoehe = 94;   // page header band, on every page
 inline constexpr int kFussOben = 1016;  // page footer band: 31 pixels at the foot of the area
 
 // The logo box of the page header; the logo is shrunk to fit it (and the page and the band).
@@ -37,8 +39,9 @@ struct Berichtstext {
     bool fett = false, unterstrichen = false;
     Farbe farbe = kSchwarz;
     // The box the text stays in. A single line too long for it is set smaller down to
-    // `kleinstPunkt` (0: never smaller) and then shortened with "…"; a wrapped text shows the
-    // lines that fit and shortens the last one.
+    // `kleinstPunkt` (0: never smaller) and then shortened with "…"; a wrapped text needing more
+    // lines than the box holds is set smaller alike, then shows the lines that fit and shortens
+    // the last one.
     int breite = 0, hoehe = 0;
     bool umbruch = false, rechtsbuendig = false;
     double kleinstPunkt = 0;
@@ -50,11 +53,15 @@ struct Berichtstext {
 
     // The whole text as read aloud: symbol, subscript, continuation and kept end.
     std::string Ganz() const { return text + index + danach + ende; }
+
+    bool operator==(const Berichtstext&) const = default;
 };
 
 struct Berichtsform {
     enum class Art { Linie, Rahmen, GrauerRahmen } art = Art::Linie;
     int x = 0, y = 0, breite = 0, hoehe = 0;  // a line runs from (x, y) to (x + breite, y + hoehe)
+
+    bool operator==(const Berichtsform&) const = default;
 };
 
 struct Berichtsbild {
@@ -62,6 +69,8 @@ struct Berichtsbild {
     std::string name;
     int x = 0, y = 0, breite = 0, hoehe = 0;  // the box; logo and sketch are clipped to it
     std::string stossCode;                    // junction code of a junction picture
+
+    bool operator==(const Berichtsbild&) const = default;
 };
 
 struct Berichtsseite {
@@ -72,15 +81,24 @@ struct Berichtsseite {
     // The item of that name, or nullptr (for tests and for the few look-ups of the drawing).
     const Berichtstext* Text(const std::string& name) const;
     const Berichtsbild* Bild(const std::string& name) const;
+
+    bool operator==(const Berichtsseite&) const = default;
 };
 
 struct Bericht {
     Berichtsseite deckblatt, rechenblatt;
+    // The impact sound of the floor on a sheet of its own, only where the project has impact
+    // lines; it belongs to the calculation sheet and goes out with it.
+    std::optional<Berichtsseite> trittschallblatt;
 };
 
 // The pages that go out, numbered among themselves in their footers: the cover page when wanted,
-// then the calculation sheet when wanted. A calculation sheet alone is "Seite 1 von 1".
+// then the calculation sheet with the impact sheet (where there is one) when wanted. A
+// calculation sheet alone is "Seite 1 von 1", with its impact sheet "Seite 1 von 2".
 std::vector<Berichtsseite> Berichtsseiten(const Bericht& b, bool deckblatt, bool rechenblatt);
+
+// All pages of the report: 2, or 3 with the impact sheet.
+int Berichtsseitenzahl(const Bericht& b);
 
 // The report of the project, or the message that refuses it: the project has no complete results
 // (kKeineErgebnisse), or one of the company's four distances is no whole number (the conversion

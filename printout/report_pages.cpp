@@ -91,23 +91,36 @@ void FormelZeichnen(QPainter& maler, const QRectF& box, const QFont& schrift,
     }
 }
 
-// Word-wrapped lines from the top of the box; when the text needs more lines than the box
-// holds, the last one that fits ends with "…".
-void UmbruchZeichnen(QPainter& maler, const QRectF& box, const QFont& schrift,
-                     const QString& text) {
-    const QFontMetricsF mass(schrift, maler.device());
+// The lines of a text word-wrapped to `breite`: start and length of each.
+std::vector<std::pair<int, int>> Umbrechen(QPainter& maler, double breite, const QFont& schrift,
+                                           const QString& text) {
     QTextLayout satz(text, schrift, maler.device());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     satz.setTextOption(option);
     satz.beginLayout();
-    std::vector<std::pair<int, int>> zeilen;  // start and length
+    std::vector<std::pair<int, int>> zeilen;
     for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
-        zeile.setLineWidth(box.width());
+        zeile.setLineWidth(breite);
         zeilen.emplace_back(zeile.textStart(), zeile.textLength());
     }
     satz.endLayout();
-    const auto passen = std::max<size_t>(1, size_t(box.height() / mass.lineSpacing()));
+    return zeilen;
+}
+
+// How many lines of the font the box holds: at least one.
+size_t ZeilenImKasten(QPainter& maler, const QRectF& box, const QFont& schrift) {
+    const QFontMetricsF mass(schrift, maler.device());
+    return std::max<size_t>(1, size_t(box.height() / mass.lineSpacing()));
+}
+
+// Word-wrapped lines from the top of the box; when the text needs more lines than the box
+// holds, the last one that fits ends with "…".
+void UmbruchZeichnen(QPainter& maler, const QRectF& box, const QFont& schrift,
+                     const QString& text) {
+    const QFontMetricsF mass(schrift, maler.device());
+    const std::vector<std::pair<int, int>> zeilen = Umbrechen(maler, box.width(), schrift, text);
+    const size_t passen = ZeilenImKasten(maler, box, schrift);
     maler.setFont(schrift);
     for (size_t n = 0; n < zeilen.size() && n < passen; ++n) {
         QString zeile = text.mid(zeilen[n].first, zeilen[n].second);
@@ -126,7 +139,17 @@ void TextZeichnen(QPainter& maler, const Berichtstext& t) {
     const QRectF box(t.x, t.y, t.breite, t.hoehe);
     if (!t.index.empty()) return FormelZeichnen(maler, box, schrift, t);
     const QString text = QString::fromStdString(t.text);
-    if (t.umbruch) return UmbruchZeichnen(maler, box, schrift, text);
+    if (t.umbruch) {
+        // Smaller in half points while it needs more lines than the box holds and may get smaller.
+        auto passtUmbrochen = [&] {
+            return Umbrechen(maler, box.width(), schrift, text).size() <=
+                   ZeilenImKasten(maler, box, schrift);
+        };
+        for (double punkt = t.punkt - 0.5;
+             t.kleinstPunkt > 0 && punkt >= t.kleinstPunkt && !passtUmbrochen(); punkt -= 0.5)
+            schrift = Schrift(maler, punkt, t.fett, t.unterstrichen);
+        return UmbruchZeichnen(maler, box, schrift, text);
+    }
 
     // One line: smaller in half points while it does not fit and may get smaller, then
     // shortened before its kept end.
@@ -217,8 +240,8 @@ QRectF Druckbereich(const QPagedPaintDevice& geraet) {
     return QRectF(0, 0, geraet.width(), geraet.height());
 }
 
-// Pages 1 (cover) and 2 (calculation sheet) as far as they are wanted, one after the other and
-// numbered among themselves.
+// The cover page and the calculation sheet (with the impact sheet where there is one) as far as
+// they are wanted, one after the other and numbered among themselves.
 void SeitenAusgeben(QPagedPaintDevice& geraet, const Druckbericht& b, bool deckblatt,
                     bool rechenblatt) {
     QPainter maler;
@@ -260,12 +283,13 @@ void Bericht_Ausgeben(QPagedPaintDevice& geraet, const Druckbericht& b, bool mit
 }
 
 void Bericht_Drucken(QPrinter& drucker, const Druckbericht& b) {
-    bool seite1 = true, seite2 = true;
+    bool deckblatt = true, rechenblatt = true;
     if (drucker.printRange() == QPrinter::PageRange && drucker.fromPage() > 0) {
-        seite1 = drucker.fromPage() <= 1 && drucker.toPage() >= 1;
-        seite2 = drucker.fromPage() <= 2 && drucker.toPage() >= 2;
+        deckblatt = drucker.fromPage() <= 1 && drucker.toPage() >= 1;
+        // Page 2 and the impact sheet after it go out together.
+        rechenblatt = drucker.toPage() >= 2 && drucker.fromPage() <= Berichtsseitenzahl(b.inhalt);
     }
-    if (seite1 || seite2) SeitenAusgeben(drucker, b, seite1, seite2);
+    if (deckblatt || rechenblatt) SeitenAusgeben(drucker, b, deckblatt, rechenblatt);
 }
 
 QByteArray Bericht_PdfDaten(const Druckbericht& b, bool mitDeckblatt) {

@@ -1,4 +1,4 @@
-// Drawing the two report pages with QPainter, as vectors (the logo stays the picture it is), for
+// Drawing the report pages with QPainter, as vectors (the logo stays the picture it is), for
 // the preview, the printer and the PDF alike.
 #pragma once
 
@@ -43,12 +43,13 @@ QPageLayout Berichtsseitenlayout();
 void Berichtsseite_Zeichnen(QPainter& maler, const QRectF& ziel, const Berichtsseite& seite,
                             const Druckbericht& b);
 
-// Draws the pages onto a device set up with Berichtsseitenlayout: the cover page (when wanted)
-// and the calculation sheet, numbered among themselves.
+// Draws the pages onto a device set up with Berichtsseitenlayout: the cover page (when wanted),
+// the calculation sheet and the impact sheet where there is one, numbered among themselves.
 void Bericht_Ausgeben(QPagedPaintDevice& geraet, const Druckbericht& b, bool mitDeckblatt);
 
-// The same on a printer, honouring the page range chosen in its print dialog; the pages that go
-// out are numbered among themselves.
+// The same on a printer, honouring the page range chosen in its print dialog (a range touching
+// the calculation sheet or the impact sheet prints both); the pages that go out are numbered
+// among themselves.
 void Bericht_Drucken(QPrinter& drucker, const Druckbericht& b);
 
 // The report as the bytes of a PDF file, with title and author in its document information.

@@ -20,6 +20,20 @@ int TabellenRohdichte(const WandRohdichteZeile& z, Tabellenmoertel m) {
     return z.Normalmoertel;
 }
 
+// Units of a kind are made only up to a density class: aerated concrete up to 1,0 kg/dm³,
+// lightweight concrete up to 2,0, clay units in every class of the table. The light-mortar column
+// holds only for units up to 1,0 kg/dm³, as its head says. Rows beyond would offer walls no one
+// can build (a 24 cm aerated concrete wall of 1900 kg/m³).
+bool Hergestellt(int art, const WandRohdichteZeile& z, Tabellenmoertel m) {
+    long double grenze = 2.2L;
+    if (art == kKonstruktPorenbeton || m == Tabellenmoertel::leicht)
+        grenze = 1.0L;
+    else if (art == kKonstruktLeichtbeton)
+        grenze = 2.0L;
+    const auto steinrohdichte = ParseReal(z.Steinrohdichte, ',');
+    return steinrohdichte && *steinrohdichte <= grenze + 1e-9L;
+}
+
 bool ImDickenbereich(const Suchraum& raum, long double d) {
     return d >= raum.dickeVon && d <= raum.dickeBis;
 }
@@ -75,6 +89,7 @@ std::vector<Aufbauvorschlag> Aufbauten(const Suchraum& raum) {
         } else {
             for (const WandRohdichteZeile& zeile : kWandRohdichteTabelle)
                 for (long double d : kTabellenDicken) {
+                    if (!Hergestellt(art, zeile, raum.moertel)) continue;
                     v.roh2 = TabellenRohdichte(zeile, raum.moertel);
                     v.d2 = d;
                     if (ImDickenbereich(raum, v.d2)) MitPutzen(v, liste);

@@ -401,7 +401,22 @@ TEST(Suchraum, ConstructionsByKind) {
             v.zulassung1.has_value(),
             (v.Konstrukt == kKonstruktZiegel || v.Konstrukt == kKonstruktLeichtbeton) && v.d2 > 24);
     }
-    EXPECT_EQ(anzahl, (std::array<int, kSuchArten>{53 * 16, 42 * 16, 91 * 16, 117 * 16, 117 * 16}));
+    // Aerated concrete in the seven classes up to 1,0 kg/dm³, lightweight concrete in the twelve
+    // up to 2,0, clay brick in all thirteen; over 24 cm two unit types each.
+    EXPECT_EQ(anzahl, (std::array<int, kSuchArten>{53 * 16, 42 * 16, 7 * 7 * 16, 13 * 9 * 16,
+                                                   12 * 9 * 16}));
+    for (const Aufbauvorschlag& v : Aufbauten(Suchraum{}))
+        if (v.Konstrukt == kKonstruktPorenbeton) {
+            EXPECT_LE(v.roh2, 1000);
+        }
+
+    // The light-mortar column holds for units up to 1,0 kg/dm³ only.
+    Suchraum leicht;
+    leicht.moertel = Tabellenmoertel::leicht;
+    for (const Aufbauvorschlag& v : Aufbauten(leicht))
+        if (v.Konstrukt >= kKonstruktPorenbeton) {
+            EXPECT_LE(v.roh2, 950);
+        }
 
     Suchraum schmal;
     schmal.arten = {false, true, false, false, false};

@@ -1,5 +1,5 @@
-// The report's texts and places: what the cover page and the calculation sheet print for a
-// project, with the mortar rule, the number formats and the refusals.
+// The report's texts and places: what the cover page, the calculation sheet and the impact sheet
+// print for a project, with the mortar rule, the number formats and the refusals.
 #include "printout/report_content.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "impact_example.h"
 #include "worked_example.h"
 
 namespace phonikon {
@@ -422,6 +423,178 @@ TEST(BerichtNachweis, BlockNurMitAnforderung) {
         ASSERT_TRUE(neu) << t.name;
         EXPECT_EQ(neu->x, t.x) << t.name;
         EXPECT_EQ(neu->y, t.y) << t.name;
+    }
+}
+
+// ---- The impact sheet ------------------------------------------------------------------------
+
+// The floor of the worked impact example (L'n,w = 45,2 dB, L'nT,w = 43,2 dB) with the impact
+// requirement erf. L'n,w ≤ `wert` of DIN 4109-1 where `wert` > 0.
+Bericht Decke(int wert = 0, std::optional<Anforderung> luft = std::nullopt) {
+    Projekt p = test::Deckenbeispiel();
+    if (wert > 0) {
+        p.TrittschallAnforderung = TrittschallanforderungAus(Trittschallvorgaben()[0]);
+        p.TrittschallAnforderung->wert = wert;
+    }
+    p.Nachweis = luft;
+    Berechnen(p);
+    return std::get<Bericht>(Bericht_Erstellen(p, Firmendaten{}));
+}
+
+// The texts of the impact block, top to bottom, with a "*" before the bold ones.
+std::vector<std::string> Blockzeilen(const Berichtsseite& seite) {
+    std::vector<std::string> zeilen;
+    for (const Berichtstext& t : seite.texte)
+        if (t.name.starts_with("lb_Tritt") && std::isdigit(static_cast<unsigned char>(t.name[8])))
+            zeilen.push_back((t.fett ? "*" : "") + t.text);
+    return zeilen;
+}
+
+// Only a floor with impact input has the sheet; the cover page and the calculation sheet stay as
+// they are without it, up to the number of pages in their footers.
+TEST(BerichtTrittschall, BlattNurMitTrittschallzeilen) {
+    const Firmendaten firma;
+    const Bericht wand = std::get<Bericht>(Bericht_Erstellen(test::Beispielprojekt(), firma));
+    EXPECT_FALSE(wand.trittschallblatt);
+    EXPECT_EQ(Berichtsseitenzahl(wand), 2);
+
+    Projekt p = test::Deckenbeispiel();
+    p.Trittschall.reset();
+    Berechnen(p);
+    const Bericht ohne = std::get<Bericht>(Bericht_Erstellen(p, firma));
+    EXPECT_FALSE(ohne.trittschallblatt);
+    // A wall keeps the impact input of the file but has no impact sheet.
+    Projekt wandMitEingabe = test::Deckenbeispiel();
+    wandMitEingabe.Ausrichtung = 0;
+    wandMitEingabe.Fenster.rg_horizontal = true;
+    Berechnen(wandMitEingabe);
+    ASSERT_TRUE(wandMitEingabe.Trittschall);
+    EXPECT_FALSE(std::get<Bericht>(Bericht_Erstellen(wandMitEingabe, firma)).trittschallblatt);
+
+    Bericht mit = Decke();
+    ASSERT_TRUE(mit.trittschallblatt);
+    EXPECT_EQ(Berichtsseitenzahl(mit), 3);
+    for (Berichtsseite* seite : {&mit.deckblatt, &mit.rechenblatt})
+        for (Berichtstext& t : seite->texte)
+            if (t.name == "QRLabel27") t.text.replace(t.text.find("von 3"), 5, "von 2");
+    EXPECT_EQ(mit.deckblatt, ohne.deckblatt);
+    EXPECT_EQ(mit.rechenblatt, ohne.rechenblatt);
+}
+
+// The sheet repeats the calculation sheet's header and title lines for impact sound and sets
+// each part of the impact lines in a row of its own: results bold in grey rows with the verdict
+// beside L'n,w, green when met and red when not.
+TEST(BerichtTrittschall, ZeilenUndUrteil) {
+    const Bericht b = Decke(50);
+    const Berichtsseite& t = *b.trittschallblatt;
+    EXPECT_EQ(Text(t, "lb_TrittTitel"), "Berechnung der Trittschalldämmung der Decke zwischen:");
+    EXPECT_EQ(Text(t, "lb_TrittRaeume"), "Raum 1 und Raum 2");
+    EXPECT_TRUE(t.Bild("QRImage_Logo"));
+    EXPECT_EQ(t.Text("lb_TrittProjekt")->y, b.rechenblatt.Text("lb_Projekt")->y);
+    EXPECT_EQ(
+        Blockzeilen(t),
+        (std::vector<std::string>{
+            "Trittschall nach DIN EN 12354-2 (vereinfachtes Verfahren), Raum unter der "
+            "Decke: Raum 2",
+            "Ln,w,eq = 76,2 dB", "ΔLw = 33,0 dB (Prüfzeugnis)", "K = 2 dB", "*L'n,w = 45,2 dB",
+            "*L'nT,w = 43,2 dB", "*Nachweis nach DIN 4109-1:2018-01, Tabelle 2: erf. L'n,w ≤ 50 dB",
+            "*L'n,w + u_prog = 48,2 dB", "*Anforderung erfüllt (Reserve 1,8 dB)"}));
+    EXPECT_EQ(Text(t, "lb_TrittOhneVorhaltemass"), "(Berechnungsergebnisse ohne Vorhaltemaß)");
+
+    const Berichtstext* lnw = nullptr;
+    for (const Berichtstext& z : t.texte)
+        if (z.text == "L'n,w = 45,2 dB") lnw = &z;
+    ASSERT_TRUE(lnw);
+    const auto grau = std::count_if(t.formen.begin(), t.formen.end(), [&](const Berichtsform& f) {
+        return f.art == Berichtsform::Art::GrauerRahmen;
+    });
+    EXPECT_EQ(grau, 2);
+    struct Fall {
+        int wert;
+        const char* urteil;
+        Farbe farbe;
+    };
+    for (const Fall& fall :
+         {Fall{50, "Anforderung erfüllt", 0x007000}, Fall{44, "nicht erfüllt", 0xC00000}}) {
+        const Bericht mit = Decke(fall.wert);
+        const Berichtstext* urteil = mit.trittschallblatt->Text("lb_TrittUrteil");
+        ASSERT_TRUE(urteil) << fall.wert;
+        EXPECT_EQ(urteil->text, fall.urteil);
+        EXPECT_EQ(urteil->farbe, fall.farbe);
+        EXPECT_EQ(urteil->y, lnw->y + 2);
+        EXPECT_GE(urteil->x, lnw->x + lnw->breite);
+    }
+    // Without an impact requirement neither verdict nor proof lines.
+    const Bericht ohne = Decke();
+    EXPECT_FALSE(ohne.trittschallblatt->Text("lb_TrittUrteil"));
+    EXPECT_EQ(Blockzeilen(*ohne.trittschallblatt).size(), 6u);
+}
+
+// The footers count the pages that go out; the impact sheet goes out with the calculation sheet.
+TEST(BerichtTrittschall, SeitenzahlenMitUndOhneDeckblatt) {
+    const Bericht b = Decke(50);
+    const struct {
+        bool deckblatt, rechenblatt;
+        std::vector<std::string> fuesse;
+    } faelle[] = {{true, true, {"Seite 1 von 3", "Seite 2 von 3", "Seite 3 von 3"}},
+                  {false, true, {"Seite 1 von 2", "Seite 2 von 2"}},
+                  {true, false, {"Seite 1 von 1"}}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.deckblatt) + std::to_string(fall.rechenblatt));
+        const std::vector<Berichtsseite> seiten =
+            Berichtsseiten(b, fall.deckblatt, fall.rechenblatt);
+        ASSERT_EQ(seiten.size(), fall.fuesse.size());
+        for (size_t n = 0; n < seiten.size(); ++n)
+            EXPECT_EQ(Text(seiten[n], "QRLabel27"), "Phonikon  –  " + fall.fuesse[n]);
+        EXPECT_EQ(seiten.back().Text("lb_TrittTitel") != nullptr, fall.rechenblatt);
+    }
+}
+
+// On the cover page the impact proof follows the airborne one in the same frame, which keeps its
+// place; place, date and signature move down below it. Without an airborne requirement the
+// impact proof takes the airborne block's place.
+TEST(BerichtTrittschall, DeckblattMitTrittschallnachweis) {
+    Anforderung luft;
+    luft.wert = 53;
+    luft.quelle = "DIN 4109-1:2018-01, Tabelle 2";
+    const Bericht nurLuft = Decke(0, luft);
+    const Bericht beide = Decke(50, luft);
+    const Berichtsseite& d = beide.deckblatt;
+    EXPECT_EQ(Text(d, "lb_TrittNachweisAnforderung"),
+              "Trittschall: erf. L'n,w ≤ 50 dB;  Vorhaltemaß u_prog = 3,0 dB");
+    EXPECT_EQ(Text(d, "lb_TrittNachweisVergleich"), "L'n,w + u_prog = 48,2 dB:");
+    EXPECT_EQ(Text(d, "lb_TrittNachweisUrteil"), "Anforderung erfüllt (Reserve 1,8 dB)");
+    for (const char* name : {"lb_Nachweis", "lb_NachweisAnforderung", "lb_NachweisUrteil"})
+        EXPECT_EQ(*d.Text(name), *nurLuft.deckblatt.Text(name)) << name;
+    EXPECT_GT(Oben(d, "lb_TrittNachweisAnforderung"), Oben(d, "lb_NachweisUrteil"));
+    EXPECT_EQ(Oben(d, "QRLabel_OrtDate"), Oben(nurLuft.deckblatt, "QRLabel_OrtDate") + 48);
+    EXPECT_GT(Oben(d, "QRLabel_OrtDate"), Oben(d, "lb_TrittNachweisUrteil") + 16);
+    EXPECT_LT(Oben(d, "QRLabel_Name") + Zeilenhoehe(10), kFussOben - 4);
+    EXPECT_FALSE(nurLuft.deckblatt.Text("lb_TrittNachweisAnforderung"));
+
+    const Bericht nurTritt = Decke(44);
+    const Berichtsseite& n = nurTritt.deckblatt;
+    EXPECT_EQ(Text(n, "lb_Nachweis"), "Nachweis Trittschall nach DIN 4109-1:2018-01, Tabelle 2");
+    EXPECT_EQ(Text(n, "lb_NachweisZeile"), "Wohnungstrenndecken (auch -treppen)");
+    EXPECT_EQ(Text(n, "lb_TrittNachweisAnforderung"),
+              "erf. L'n,w ≤ 44 dB;  Vorhaltemaß u_prog = 3,0 dB");
+    EXPECT_EQ(Text(n, "lb_TrittNachweisUrteil"), "Anforderung nicht erfüllt (Reserve -4,2 dB)");
+    EXPECT_EQ(Oben(n, "QRLabel_OrtDate"), Oben(nurLuft.deckblatt, "QRLabel_OrtDate"));
+
+    // No two boxes meet, and all stay above the footer.
+    for (const Berichtsseite* seite : {&d, &n, &*beide.trittschallblatt}) {
+        const auto& texte = seite->texte;
+        for (size_t i = 0; i < texte.size(); ++i) {
+            const Berichtstext& t = texte[i];
+            if (t.name != "QRLabel27") {
+                EXPECT_LE(t.y + t.hoehe, kFussOben - 2) << t.name;
+            }
+            for (size_t j = i + 1; j < texte.size(); ++j) {
+                const Berichtstext& u = texte[j];
+                EXPECT_FALSE(Ueberlappen(t.x, t.y, t.breite, t.hoehe, u.x, u.y, u.breite, u.hoehe))
+                    << t.name << " / " << u.name;
+            }
+        }
     }
 }
 

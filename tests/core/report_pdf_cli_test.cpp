@@ -1,5 +1,6 @@
 // "phonikon-cli pdf" end to end: the report as PDF with company header and logo, the left-out
-// cover page, the decimal separator, embedded fonts, a vector sketch, and the refusals.
+// cover page, the decimal separator, embedded fonts, a vector sketch, the impact sheet of a floor,
+// and the refusals.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -134,6 +135,28 @@ TEST_F(PdfBefehl, OhneDeckblattUndMitDezimalpunkt) {
     EXPECT_NE(text.find("Seite 1 von 1"), std::string::npos) << text;  // the one page printed
     // Without a company file the header stays empty and nothing is refused.
     EXPECT_NE(text.find("PROJEKT: Mehrfamilienhaus"), std::string::npos);
+}
+
+// A floor with a floating screed and both requirements: the impact sheet after the calculation
+// sheet, the impact proof on the cover page, and without the cover page the two sheets alone.
+TEST_F(PdfBefehl, TrittschallblattNachDemRechenblatt) {
+    const std::string decke = std::string(PHONIKON_EXAMPLES_DIR) + "/trittschall_decke.dat";
+    ASSERT_EQ(Pdf("'" + decke + "' mit.pdf").status, 0);
+    EXPECT_EQ(Seiten(Pfad("mit.pdf")), 3);
+    EXPECT_NE(Seite(Pfad("mit.pdf"), 1).find("Trittschall: erf. L'n,w ≤ 50 dB"), std::string::npos);
+    const std::string blatt = Seite(Pfad("mit.pdf"), 3);
+    for (const char* text :
+         {"Berechnung der Trittschalldämmung der Decke zwischen:", "L'n,w = 38,5 dB",
+          "ΔLw = 32,6 dB (Zement-/Calciumsulfatestrich m' = 100 kg/m², s' = 10 MN/m³, f0 = 51 Hz)",
+          "Anforderung erfüllt", "Seite 3 von 3"})
+        EXPECT_NE(blatt.find(text), std::string::npos) << text << "\n" << blatt;
+    EXPECT_EQ(Seite(Pfad("mit.pdf"), 2).find("L'n,w"), std::string::npos);
+
+    ASSERT_EQ(Pdf("'" + decke + "' ohne.pdf --ohne-deckblatt").status, 0);
+    EXPECT_EQ(Seiten(Pfad("ohne.pdf")), 2);
+    EXPECT_NE(Seite(Pfad("ohne.pdf"), 1).find("Seite 1 von 2"), std::string::npos);
+    EXPECT_NE(Seite(Pfad("ohne.pdf"), 2).find("Seite 2 von 2"), std::string::npos);
+    EXPECT_NE(Seite(Pfad("ohne.pdf"), 2).find("L'n,w = 38,5 dB"), std::string::npos);
 }
 
 // A logo path naming a FIFO gives a report without logo and a warning at once, instead of the

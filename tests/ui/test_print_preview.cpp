@@ -20,10 +20,10 @@ using namespace phonikon;
 
 namespace {
 
-Projekt Beispiel() {
+Projekt Beispiel(const char* datei = "beispiel.dat") {
     Projekt p(',');
-    const auto ergebnis = Projekt_Einlesen(p, std::string(PHONIKON_EXAMPLES_DIR) + "/beispiel.dat");
-    if (ergebnis.fehler) qFatal("beispiel.dat: %s", ergebnis.fehler->c_str());
+    const auto ergebnis = Projekt_Einlesen(p, std::string(PHONIKON_EXAMPLES_DIR) + "/" + datei);
+    if (ergebnis.fehler) qFatal("%s: %s", datei, ergebnis.fehler->c_str());
     return p;
 }
 
@@ -84,6 +84,7 @@ class TestPrintPreview : public QObject {
         QCOMPARE(vorschau->seite(), 1);
         QVERIFY(!Knopf("btn_Page1")->isEnabled());
         QVERIFY(Knopf("btn_Page2")->isEnabled());
+        QVERIFY(!Knopf("btn_Page3")->isVisible());  // a wall: no impact sheet
         QVERIFY(Teil<QCheckBox>("chk_Deckblatt")->isChecked());
         QCOMPARE(Teil<QCheckBox>("chk_Deckblatt")->text(), QString("Deckblatt drucken "));
         QCOMPARE(Knopf("btn_100")->text(), QString("100%"));
@@ -205,6 +206,48 @@ class TestPrintPreview : public QObject {
         vorschau->DruckbereichSetzen(wieder);
         Bericht_Drucken(wieder, vorschau->bericht());
         QCOMPARE(Seiten(ordner.filePath("wieder.pdf")), 2);
+    }
+
+    // A floor with impact input: the impact sheet is the third page, reached by its own button,
+    // and goes out with the calculation sheet when the cover page stays behind.
+    void trittschallblattAlsDritteSeite() {
+        *projekt = Beispiel("trittschall_decke.dat");
+        vorschau->SpeedButtonPrintClick();
+        QCOMPARE(Teil<QPrintPreviewWidget>("QRPreview")->pageCount(), 3);
+        QVERIFY(Knopf("btn_Page3")->isVisible());
+        // The window widens for the extra button: no tool hides in the overflow menu.
+        QVERIFY(Teil<QCheckBox>("chk_Deckblatt")->isVisible());
+        Knopf("btn_Page3")->click();
+        QCOMPARE(vorschau->seite(), 3);
+        QVERIFY(!Knopf("btn_Page3")->isEnabled());
+        QVERIFY(Knopf("btn_Page2")->isEnabled());
+        if (const QString ordner = qEnvironmentVariable("PHONIKON_SCREENSHOTS"); !ordner.isEmpty())
+            vorschau->grab().save(ordner + "/vorschau_trittschall.png");
+
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("poppler-utils missing");
+        QTemporaryDir ordner;
+        Teil<QCheckBox>("chk_Deckblatt")->setChecked(false);
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(ordner.filePath("gedruckt.pdf"));
+        drucker.setPageLayout(Berichtsseitenlayout());
+        vorschau->DruckbereichSetzen(drucker);
+        QCOMPARE(drucker.toPage(), 3);
+        Bericht_Drucken(drucker, vorschau->bericht());
+        QCOMPARE(Seiten(ordner.filePath("gedruckt.pdf")), 2);
+        const QString text = Text(ordner.filePath("gedruckt.pdf"));
+        QVERIFY(text.contains("Seite 2 von 2"));
+        QVERIFY(text.contains("Berechnung der Trittschalldämmung"));
+
+        // The range of the print dialog: page 3 alone takes its calculation sheet along.
+        QPrinter dritte(QPrinter::HighResolution);
+        dritte.setOutputFormat(QPrinter::PdfFormat);
+        dritte.setOutputFileName(ordner.filePath("dritte.pdf"));
+        dritte.setPageLayout(Berichtsseitenlayout());
+        dritte.setPrintRange(QPrinter::PageRange);
+        dritte.setFromTo(3, 3);
+        Bericht_Drucken(dritte, vorschau->bericht());
+        QCOMPARE(Seiten(ordner.filePath("dritte.pdf")), 2);
     }
 
     // The main window's button and menu item ask for the preview.

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "calc/calculation.h"
 #include "printout/logo.h"
 #include "printout/report_pages.h"
 #include "projectfile/file_flows.h"
@@ -118,10 +119,10 @@ class Blatt : public QPaintDevice {
     mutable Aufnahme aufnahme_;
 };
 
-Projekt Beispiel() {
+Projekt Beispiel(const char* datei = "beispiel.dat") {
     Projekt p(',');
-    const auto ergebnis = Projekt_Einlesen(p, std::string(PHONIKON_EXAMPLES_DIR) + "/beispiel.dat");
-    if (ergebnis.fehler) qFatal("beispiel.dat: %s", ergebnis.fehler->c_str());
+    const auto ergebnis = Projekt_Einlesen(p, std::string(PHONIKON_EXAMPLES_DIR) + "/" + datei);
+    if (ergebnis.fehler) qFatal("%s: %s", datei, ergebnis.fehler->c_str());
     return p;
 }
 
@@ -330,6 +331,42 @@ class TestReportPages : public QObject {
             }
         }
         QVERIFY(gekuerzt > 10);
+    }
+
+    // The impact sheet and the cover page of a floor with long room names and a long source of
+    // the impact requirement: no text touches another or leaves the page, and the lines of the
+    // impact block come out whole (wrapped or a little smaller, never shortened).
+    void trittschallblattUngekuerzt() {
+        Projekt p = Beispiel("trittschall_decke.dat");
+        p.Fenster.edit_room = {"", "Wohnung 3.OG links", "Wohnung 2.OG links"};
+        p.TrittschallAnforderung->quelle =
+            "Vertrag mit der Bauherrengemeinschaft vom 12. 3. 2026, Anlage 4: erhöhter "
+            "Schallschutz nach DIN 4109-5 für Wohnungstrenndecken über Aufenthaltsräumen";
+        Berechnen(p);
+        const Druckbericht b = Druck(p, Firmendaten{});
+        QVERIFY(b.inhalt.trittschallblatt);
+        for (const Berichtsseite* seite : {&b.inhalt.deckblatt, &*b.inhalt.trittschallblatt}) {
+            const Aufzeichnung a = Zeichnen(*seite, b);
+            for (size_t n = 0; n < a.texte.size(); ++n) {
+                const GezeichneterText& t = a.texte[n];
+                if (t.text.trimmed().isEmpty()) continue;  // an empty company field, no ink
+                QVERIFY2(QRectF(0, 0, kBerichtBreite, kBerichtHoehe).contains(t.tinte),
+                         qPrintable(t.text));
+                for (size_t m = n + 1; m < a.texte.size(); ++m)
+                    QVERIFY2(!Beruehren(t, a.texte[m]),
+                             qPrintable(t.text + " / " + a.texte[m].text));
+            }
+        }
+        const Aufzeichnung a = Zeichnen(*b.inhalt.trittschallblatt, b);
+        QString alles;
+        for (const auto& t : a.texte) {
+            QVERIFY2(!t.text.contains(QChar(0x2026)), qPrintable(t.text));
+            alles += t.text + ' ';
+        }
+        QVERIFY(alles.simplified().contains(
+            "Raum unter der Decke: Raum 2 (Wohnung 2.OG links) Ln,w,eq = 69,1 dB"));
+        QVERIFY(alles.simplified().contains(
+            "über Aufenthaltsräumen: erf. L'n,w ≤ 50 dB L'n,w + u_prog = 41,5 dB"));
     }
 
     // A logo far larger than the header is read at most as fine as 600 dpi in the box, shrunk
