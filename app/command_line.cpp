@@ -86,7 +86,7 @@ std::string HilfeCli() {
            "  protokoll  das Berechnungsprotokoll jeder Datei\n"
            "  json       je Datei eine Zeile JSON mit den Ergebnissen\n"
            "  kopie      öffnet EIN.dat und speichert das Projekt als AUS.dat\n"
-           "  pdf        der zweiseitige Bericht als PDF, wie in der Druckvorschau\n"
+           "  pdf        der Bericht als PDF, wie in der Druckvorschau\n"
            "  suche      Bauteilsuche: Konstruktionen, die die Anforderung erfüllen\n"
            "\n" +
            kOptionen + "\n" + BerichtRegeln() + "\n" + kRueckgabe;
@@ -95,7 +95,7 @@ std::string HilfeCli() {
 std::string HilfePdf() {
     return std::string(kAufrufPdf) +
            "\n"
-           "phonikon-pdf schreibt den zweiseitigen Bericht eines Projekts als PDF; es wird\n"
+           "phonikon-pdf schreibt den Bericht eines Projekts als PDF; es wird\n"
            "gewöhnlich über \"phonikon-cli pdf\" aufgerufen.\n"
            "\n" +
            kOptionen + "\n" + BerichtRegeln() + "\n" + kRueckgabe;

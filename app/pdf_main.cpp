@@ -1,4 +1,4 @@
-// phonikon-pdf: the two-page report of a project as a PDF file, without a window. Started by
+// phonikon-pdf: the report of a project as a PDF file, without a window. Started by
 // "phonikon-cli pdf", which stays free of Qt itself.
 //
 //   phonikon-pdf PROJEKT.dat BERICHT.pdf [--dezimal ,|.] [--ohne-deckblatt]
