@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMap>
@@ -36,6 +37,7 @@
 #include "printout/company_settings_dialog.h"
 #include "printout/report_pages.h"
 #include "projectfile/file_flows.h"
+#include "variants/search_window.h"
 #include "variants/variant_window.h"
 
 namespace phonikon {
@@ -143,9 +145,15 @@ class Fotograf {
         Berichtsseiten();
         Infofenster();
 
+        // The example afresh: its requirement, then the search for a wall that meets it.
+        Oeffnen("beispiel.dat", "Beispiel.dat");
+        Anforderung();
+        Bauteilsuche();
+
         Oeffnen("vorsatzschalen_winkelstoss.dat", "Wohnungstrenndecke.dat");
         Seite(haupt, 4);
         bilder_["hauptfenster_flanke"] = Foto(haupt);
+        Trittschall();
 
         // A new project: the list of what is missing.
         Dialoge(haupt, [&] { Klick(Teil<QToolButton>(haupt, "SpeedButton1")); });
@@ -269,6 +277,64 @@ class Fotograf {
         }
         bilder_["varianten"] = Foto(varianten);
         varianten.hide();
+    }
+
+    // The requirement of a flat's party wall, chosen from the standard's rows as a user chooses
+    // it, and taken over.
+    void Anforderung() {
+        TSimplifiedModel& haupt = anwendung_->hauptfenster();
+        Klick(Teil<QPushButton>(haupt, "btn_Anforderung"));
+        QWidget& dialog = *Teil<QWidget>(haupt, "TForm_Anforderung");
+        Ankreuzen(Teil<QRadioButton>(dialog, "rg_Vorgabe"));
+        Waehlen(Teil<QComboBox>(dialog, "combo_Gebaeude"), 0);
+        Waehlen(Teil<QComboBox>(dialog, "combo_Bauteil"), 1);
+        // As wide as on a desktop screen: the small screen without display holds a new window
+        // to two thirds of its width, which would cut the element's name short.
+        dialog.resize(dialog.sizeHint());
+        bilder_["anforderung"] = Foto(dialog);
+        Klick(Teil<QPushButton>(dialog, "btn_Uebernehmen"));
+    }
+
+    // The search for the separating wall against the project's requirement, with a lining on
+    // one side allowed; the picture once the results are listed.
+    void Bauteilsuche() {
+        TSimplifiedModel& haupt = anwendung_->hauptfenster();
+        Klick(Teil<QToolButton>(haupt, "button_Bauteilsuche"));
+        TForm_Bauteilsuche& suche = anwendung_->bauteilsuche();
+        suche.resize(1180, 720);  // smaller than it opens, so that the picture reads in the manual
+        Ankreuzen(Teil<QRadioButton>(suche, "rb_VSeine"));
+        Klick(Teil<QPushButton>(suche, "btn_Suchen"));
+        if (!QTest::qWaitFor([&] { return !suche.sucht(); }, 300000)) {
+            std::fprintf(stderr, "Bildschirmfotos: die Bauteilsuche endet nicht\n");
+            std::exit(1);
+        }
+        bilder_["bauteilsuche"] = Foto(suche);
+        Klick(Teil<QPushButton>(suche, "btn_Schliessen"));
+    }
+
+    // The floor of the second example with its impact sound: a cement screed of 100 kg/m² on
+    // a layer of 20 MN/m³ (f0 = 72 Hz, the screed its lining describes), the requirements of a
+    // flat's separating floor for airborne and impact sound.
+    void Trittschall() {
+        TSimplifiedModel& haupt = anwendung_->hauptfenster();
+        Seite(haupt, 0);
+        auto* gruppe = Teil<QGroupBox>(haupt, "gb_Trittschall");
+        gruppe->setFocus();
+        QTest::keyClick(gruppe, Qt::Key_Space);  // its check box
+        Warten();
+        Ankreuzen(Teil<QRadioButton>(haupt, "rg_EstrichZement"));
+        Tippen(Teil<QLineEdit>(haupt, "edit_Estrich_m"), "100");
+        Tippen(Teil<QLineEdit>(haupt, "edit_Estrich_s"), "20");
+        Klick(Teil<QPushButton>(haupt, "btn_TrittAnforderung"));
+        QWidget& dialog = *Teil<QWidget>(haupt, "TForm_Anforderung");
+        Ankreuzen(Teil<QRadioButton>(dialog, "rg_Vorgabe"));
+        Waehlen(Teil<QComboBox>(dialog, "combo_Gebaeude"), 0);
+        Waehlen(Teil<QComboBox>(dialog, "combo_Bauteil"), 0);
+        Ankreuzen(Teil<QRadioButton>(dialog, "rg_TrittVorgabe"));
+        Waehlen(Teil<QComboBox>(dialog, "combo_TrittGebaeude"), 0);
+        Waehlen(Teil<QComboBox>(dialog, "combo_TrittBauteil"), 0);
+        Klick(Teil<QPushButton>(dialog, "btn_Uebernehmen"));
+        bilder_["trittschall"] = Foto(haupt);
     }
 
     void Firmendaten() {
