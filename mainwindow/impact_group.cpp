@@ -142,7 +142,7 @@ TrittschallGruppe::TrittschallGruppe(Projekt& projekt, QWidget* parent)
     ergebnis(1, 0, "<b>L'<sub>n,w</sub>:</b>", " bewerteter Norm-Trittschallpegel ", label_Lnw_);
     ergebnis(1, 1, "L'<sub>nT,w</sub>:", " bewerteter Standard-Trittschallpegel ", label_LnTw_);
     btn_TrittAnforderung_ =
-        Benannt(new QPushButton("Anforderung ...", this), "btn_TrittAnforderung");
+        Benannt(new QPushButton("Anforderung …", this), "btn_TrittAnforderung");
     btn_TrittAnforderung_->setToolTip(" Anforderung an Luft- und Trittschall ");
     r->addWidget(btn_TrittAnforderung_, 1, 4, 1, 2, Qt::AlignRight);
 
