@@ -65,7 +65,7 @@ Projekt Lindenstrasse() {
     p.Fenster.edit_TB = "Wohnungstrennwand";
     p.Fenster.edit_room[1] = "Wohnzimmer";
     p.Fenster.edit_room[2] = "Schlafzimmer";
-    const char* flanken[] = {"", "Außenwand", "Flurwand", "Decke", "Fußboden"};
+    const char* flanken[] = {"", "Außenwand", "Decke", "Flurwand", "Fußboden"};
     for (int k = 1; k <= 4; ++k) p.Fenster.edit_Flanke[k] = flanken[k];
     Berechnen(p);
     return p;
@@ -431,7 +431,7 @@ TEST_F(Dateiablauf, SaveAsTakesTheNamesAndShowsTheFile) {
     p.Gespeichert = 0;
     ASSERT_FALSE(Projekt_SpeichernUnter(p, Pfad("neu.dat")));
     EXPECT_EQ(p.TBName, "Wohnungstrennwand");
-    EXPECT_EQ(p.FlankenName[2], "Flurwand");
+    EXPECT_EQ(p.FlankenName[2], "Decke");
     EXPECT_EQ(p.RaumName[1], "Wohnzimmer");
     EXPECT_EQ(p.DateiName, Pfad("neu.dat"));
     EXPECT_TRUE(p.Fenster.Datei_sichtbar);
