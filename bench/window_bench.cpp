@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
 
 #include "calc/calculation.h"
 #include "mainwindow/main_window.h"
@@ -39,11 +40,14 @@ class Malzaehler : public QObject {
 // recalculates. A volume changes DnT,w and the sketch's volume label, so results and sketch are
 // repainted; the area changes the results alone and leaves the sketch as it is.
 // With `mitAnforderung` the project is proved against erf. R'w = 53 dB at every keystroke too.
-void Tastendruck(benchmark::State& state, const char* feldname, bool mitAnforderung = false) {
+// The floor example carries a screed, the impact group and both requirements: a keystroke in
+// the floor's area or in the screed's s' renews airborne and impact results and both verdicts.
+void Tastendruck(benchmark::State& state, const char* feldname, bool mitAnforderung = false,
+                 const char* beispiel = "beispiel.dat") {
     Projekt projekt(',');
     TSimplifiedModel fenster(projekt);
-    if (Projekt_Oeffnen(projekt, PHONIKON_EXAMPLES_DIR "/beispiel.dat").fehler) {
-        state.SkipWithError("beispiel.dat nicht lesbar");
+    if (Projekt_Oeffnen(projekt, std::string(PHONIKON_EXAMPLES_DIR "/") + beispiel).fehler) {
+        state.SkipWithError("Beispiel nicht lesbar");
         return;
     }
     if (mitAnforderung) {
@@ -78,6 +82,10 @@ void Tastendruck(benchmark::State& state, const char* feldname, bool mitAnforder
 BENCHMARK_CAPTURE(Tastendruck, Raumvolumen, "edit_Vol1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Tastendruck, Trennbauteilflaeche, "edit_A")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Tastendruck, MitAnforderung, "edit_A", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tastendruck, DeckeMitTrittschall, "edit_A", false, "trittschall_decke.dat")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tastendruck, EstrichSteifigkeit, "edit_Estrich_s", false, "trittschall_decke.dat")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -102,7 +102,9 @@ TrittschallGruppe::TrittschallGruppe(Projekt& projekt, QWidget* parent)
     edit_Estrich_s_->setToolTip(" dynamische Steifigkeit der Dämmschicht ");
     label_f0_ = Benannt(new QLabel(this), "label_f0");
     label_f0_->setToolTip(" Resonanzfrequenz des Estrichs f0 = 160 · √(s'/m') ");
-    label_f0_->setMinimumWidth(label_f0_->fontMetrics().horizontalAdvance("f0 = 888 Hz"));
+    // Fixed, so that a new frequency at a keystroke repaints the label alone.
+    label_f0_->setFixedSize(label_f0_->fontMetrics().horizontalAdvance("f0 = 8888 Hz") + 2,
+                            label_f0_->fontMetrics().height());
     e->addWidget(rg_dLwDirekt_, 1, 0);
     e->addWidget(new QLabel("ΔLw [dB]:", this), 1, 1);
     e->addWidget(edit_dLw_, 1, 2);
@@ -163,6 +165,9 @@ TrittschallGruppe::TrittschallGruppe(Projekt& projekt, QWidget* parent)
     // the blocks above.
     for (QLabel* l : {label_TrittNachweis_, label_TrittHinweise_})
         l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    // The verdict keeps room for its two lines, wrapped into three where the column is narrow;
+    // the hints take what is left.
+    label_TrittNachweis_->setMinimumHeight(3 * fontMetrics().lineSpacing());
     hoehe_ =
         std::max(sizeHint().height(), sizeHint().height() - e->sizeHint().height() +
                                           r->sizeHint().height() + 5 * fontMetrics().lineSpacing());

@@ -141,6 +141,9 @@ class TestImpactGroup : public QObject {
         QCOMPARE(Label("label_Lnw"), QString("54,2 [dB]"));
         QVERIFY(urteil->text().endsWith("nicht erfüllt (Reserve -7,2 dB)"));
         QVERIFY(urteil->styleSheet().contains("#c00000"));
+        // Shown under the results with room for its two lines (wrapped where they are long).
+        QVERIFY(urteil->isVisible());
+        QVERIFY(urteil->height() >= 2 * urteil->fontMetrics().lineSpacing());
         Bildschirmfoto(w.get(), "hauptfenster_trittschall_nicht_erfuellt");
 
         // Back to a wall: the group goes, the window has its size again.
