@@ -57,6 +57,24 @@ QString Zeilen(const std::vector<std::string>& zeilen) {
     return liste.join(QLatin1Char('\n'));
 }
 
+// Holds a wrapped label at the size the group gives it. A label in a layout asks the layouts up
+// to the window to be laid out again at every new text; a label alone in a frame without a
+// layout does not, so that a new verdict at a keystroke repaints the label only.
+class Textrahmen : public QWidget {
+  public:
+    Textrahmen(QLabel* label, QWidget* eltern) : QWidget(eltern), label_(label) {
+        label_->setParent(this);
+        label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent*) override { label_->setGeometry(rect()); }
+
+  private:
+    QLabel* label_;
+};
+
 }  // namespace
 
 TrittschallGruppe::TrittschallGruppe(Projekt& projekt, QWidget* parent)
@@ -143,8 +161,7 @@ TrittschallGruppe::TrittschallGruppe(Projekt& projekt, QWidget* parent)
     ergebnis(0, 2, "K:", " Korrekturwert für die Flankenübertragung ", label_K_);
     ergebnis(1, 0, "<b>L'<sub>n,w</sub>:</b>", " bewerteter Norm-Trittschallpegel ", label_Lnw_);
     ergebnis(1, 1, "L'<sub>nT,w</sub>:", " bewerteter Standard-Trittschallpegel ", label_LnTw_);
-    btn_TrittAnforderung_ =
-        Benannt(new QPushButton("Anforderung …", this), "btn_TrittAnforderung");
+    btn_TrittAnforderung_ = Benannt(new QPushButton("Anforderung …", this), "btn_TrittAnforderung");
     btn_TrittAnforderung_->setToolTip(" Anforderung an Luft- und Trittschall ");
     r->addWidget(btn_TrittAnforderung_, 1, 4, 1, 2, Qt::AlignRight);
 
@@ -155,19 +172,18 @@ TrittschallGruppe::TrittschallGruppe(Projekt& projekt, QWidget* parent)
     label_TrittHinweise_->setTextFormat(Qt::PlainText);
     label_TrittHinweise_->setWordWrap(true);
     label_TrittHinweise_->setStyleSheet("QLabel { color: #805000; }");
-    r->addWidget(label_TrittNachweis_, 2, 0, 1, 6);
-    r->addWidget(label_TrittHinweise_, 3, 0, 1, 6);
+    auto* rahmenNachweis = new Textrahmen(label_TrittNachweis_, this);
+    r->addWidget(rahmenNachweis, 2, 0, 1, 6);
+    r->addWidget(new Textrahmen(label_TrittHinweise_, this), 3, 0, 1, 6);
     r->setRowStretch(3, 1);
     zeilen->addLayout(r, 1);
 
     // A fixed height, that of the input rows with room for five lines of verdict and hints under
     // the results: longer texts wrap within it (their whole text in the tooltip) and never push
     // the blocks above.
-    for (QLabel* l : {label_TrittNachweis_, label_TrittHinweise_})
-        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     // The verdict keeps room for its two lines, wrapped into three where the column is narrow;
     // the hints take what is left.
-    label_TrittNachweis_->setMinimumHeight(3 * fontMetrics().lineSpacing());
+    rahmenNachweis->setMinimumHeight(3 * fontMetrics().lineSpacing() + 4);
     hoehe_ =
         std::max(sizeHint().height(), sizeHint().height() - e->sizeHint().height() +
                                           r->sizeHint().height() + 5 * fontMetrics().lineSpacing());
