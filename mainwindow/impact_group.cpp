@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "mainwindow/number_keys.h"
 
@@ -57,22 +58,33 @@ QString Zeilen(const std::vector<std::string>& zeilen) {
     return liste.join(QLatin1Char('\n'));
 }
 
-// Holds a wrapped label at the size the group gives it. A label in a layout asks the layouts up
-// to the window to be laid out again at every new text; a label alone in a frame without a
-// layout does not, so that a new verdict at a keystroke repaints the label only.
-class Textrahmen : public QWidget {
+// Holds the verdict and, under it, the hints, placed by hand in the room the group gives. A label
+// in a layout asks the layouts up to the window to be laid out again at every new text; labels in
+// a frame without a layout do not, so that a new verdict at a keystroke repaints the labels only.
+// The verdict keeps three lines (its two, wrapped where the column is narrow); the hints take the
+// rest.
+class Urteilsrahmen : public QWidget {
   public:
-    Textrahmen(QLabel* label, QWidget* eltern) : QWidget(eltern), label_(label) {
-        label_->setParent(this);
-        label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Urteilsrahmen(QLabel* urteil, QLabel* hinweise, QWidget* eltern)
+        : QWidget(eltern), urteil_(urteil), hinweise_(hinweise) {
+        for (QLabel* l : {urteil_, hinweise_}) {
+            l->setParent(this);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     }
+    int UrteilHoehe() const { return 3 * urteil_->fontMetrics().lineSpacing() + 2; }
 
   protected:
-    void resizeEvent(QResizeEvent*) override { label_->setGeometry(rect()); }
+    void resizeEvent(QResizeEvent*) override {
+        const int oben = std::min(height(), UrteilHoehe());
+        urteil_->setGeometry(0, 0, width(), oben);
+        hinweise_->setGeometry(0, oben, width(), height() - oben);
+    }
 
   private:
-    QLabel* label_;
+    QLabel* urteil_;
+    QLabel* hinweise_;
 };
 
 }  // namespace
@@ -172,18 +184,15 @@ TrittschallGruppe::TrittschallGruppe(Projekt& projekt, QWidget* parent)
     label_TrittHinweise_->setTextFormat(Qt::PlainText);
     label_TrittHinweise_->setWordWrap(true);
     label_TrittHinweise_->setStyleSheet("QLabel { color: #805000; }");
-    auto* rahmenNachweis = new Textrahmen(label_TrittNachweis_, this);
-    r->addWidget(rahmenNachweis, 2, 0, 1, 6);
-    r->addWidget(new Textrahmen(label_TrittHinweise_, this), 3, 0, 1, 6);
-    r->setRowStretch(3, 1);
+    auto* urteile = new Urteilsrahmen(label_TrittNachweis_, label_TrittHinweise_, this);
+    r->addWidget(urteile, 2, 0, 1, 6);
+    r->setRowStretch(2, 1);
     zeilen->addLayout(r, 1);
 
     // A fixed height, that of the input rows with room for five lines of verdict and hints under
     // the results: longer texts wrap within it (their whole text in the tooltip) and never push
     // the blocks above.
-    // The verdict keeps room for its two lines, wrapped into three where the column is narrow;
-    // the hints take what is left.
-    rahmenNachweis->setMinimumHeight(3 * fontMetrics().lineSpacing() + 4);
+    urteile->setMinimumHeight(urteile->UrteilHoehe() + 2 * fontMetrics().lineSpacing());
     hoehe_ =
         std::max(sizeHint().height(), sizeHint().height() - e->sizeHint().height() +
                                           r->sizeHint().height() + 5 * fontMetrics().lineSpacing());

@@ -146,6 +146,15 @@ class TestImpactGroup : public QObject {
         QVERIFY(urteil->height() >= 2 * urteil->fontMetrics().lineSpacing());
         Bildschirmfoto(w.get(), "hauptfenster_trittschall_nicht_erfuellt");
 
+        // A layer far too soft for the screed formula: no ΔLw, and the reason shows under the
+        // verdict.
+        Tippen("edit_Estrich_s", "0,001");
+        auto* hinweise = Teil<QLabel>("label_TrittHinweise");
+        QVERIFY(!hinweise->text().isEmpty());
+        QVERIFY(hinweise->isVisible());
+        QVERIFY(hinweise->height() >= 2 * hinweise->fontMetrics().lineSpacing());
+        Bildschirmfoto(w.get(), "hauptfenster_trittschall_hinweis");
+
         // Back to a wall: the group goes, the window has its size again.
         QTest::mouseClick(Teil<QRadioButton>("rg_horizontal"), Qt::LeftButton);
         QVERIFY(!gruppe->isVisible());
