@@ -267,17 +267,27 @@ void TrittschallGruppe::SichtbarkeitSetzen(bool sichtbar) {
             parentWidget() ? qobject_cast<QGridLayout*>(parentWidget()->layout()) : nullptr)
         abstand = raster->verticalSpacing();
     const int hoehe = hoehe_ + abstand;
-    const int vorher = fenster->height();  // showing may already grow it to its new minimum
+    const int vorher = fenster->height();
+    const int breite = fenster->width();
+    const bool anpassen =
+        fenster != this && !(fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    // Room first, then the group, so that the blocks need not scroll on the way.
+    if (anpassen && sichtbar) fenster->resize(breite, vorher + hoehe);
     setVisible(sichtbar);
     // The layouts take the group in or out now, so that the window's minimum size allows the
     // new height.
     for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        if (w->layout()) w->layout()->activate();
+        if (w->layout())
+            w->layout()->activate();
+        else
+            w->updateGeometry();  // a scroll area between the blocks and the window
         if (w == fenster) break;
     }
-    if (fenster == this || (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    fenster->resize(fenster->width(), vorher + (sichtbar ? hoehe : -hoehe));
+    if (anpassen && !sichtbar) fenster->resize(breite, vorher - hoehe);
+    // A scroll bar that showed for a moment on the way widened the window; once the layouts
+    // have settled it keeps its width unless the blocks really scroll.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (anpassen && fenster->width() != breite) fenster->resize(breite, fenster->height());
 }
 
 void TrittschallGruppe::Anzeigen() {

@@ -28,8 +28,21 @@
 #include "mainwindow/requirement_dialog.h"
 #include "mainwindow/sketch_view.h"
 #include "mainwindow/window_actions.h"
+#include "mainwindow/window_scroll_area.h"
 
 namespace phonikon {
+namespace {
+
+// The grid of the four blocks and the impact group. A wrapped label in a block would make it ask
+// for more height at a smaller width; the window never sized itself by that, and the scroll area
+// around the grid must not either, or it would show a scroll bar where all fits.
+class Blockraster : public QGridLayout {
+  public:
+    using QGridLayout::QGridLayout;
+    bool hasHeightForWidth() const override { return false; }
+};
+
+}  // namespace
 
 TSimplifiedModel::TSimplifiedModel(Projekt& projekt, QWidget* parent)
     : QMainWindow(parent), p_(projekt) {
@@ -44,7 +57,7 @@ TSimplifiedModel::TSimplifiedModel(Projekt& projekt, QWidget* parent)
     WerkzeugleisteAufbauen();
 
     auto* zentral = new QWidget(this);
-    auto* raster = new QGridLayout(zentral);
+    auto* raster = new Blockraster(zentral);
     raster->setContentsMargins(4, 4, 4, 4);
     raster->setSpacing(4);
     raster->addWidget(ProjektblockAufbauen(), 0, 0);
@@ -57,7 +70,8 @@ TSimplifiedModel::TSimplifiedModel(Projekt& projekt, QWidget* parent)
     // Impact sound: under the four blocks, shown for a floor only.
     Trittschall_ = new TrittschallGruppe(p_, zentral);
     raster->addWidget(Trittschall_, 2, 0, 1, 2);
-    setCentralWidget(zentral);
+    auto* rollbereich = new Rollbereich(zentral, this);
+    setCentralWidget(rollbereich);
 
     PopupMenu1_ = new QMenu(this);
     PopupMenu1_->setObjectName("PopupMenu1");
@@ -86,7 +100,10 @@ TSimplifiedModel::TSimplifiedModel(Projekt& projekt, QWidget* parent)
     });
     Ausfuehren(FormCreate(p_));
 
+    if (layout()) layout()->activate();  // the blocks' minimum becomes the window's
     resize(784, 657);
+    // Opened at the size the blocks need; from now on it may be made as low as its screen.
+    rollbereich->BildschirmBeachten();
     if (const QScreen* bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());
 }

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "mainwindow/main_window.h"
@@ -161,6 +164,31 @@ class TestImpactGroup : public QObject {
         QCOMPARE(w->size(), groesse);
         QCOMPARE(Bloecke(), bloecke);
         QVERIFY(w->projekt().Trittschall);  // kept for the file, not calculated
+    }
+
+    // A floor makes the window taller than a low screen (the offscreen screen is 600 pixels
+    // high): the window can be made as low as the screen and the impact group is reached by
+    // scrolling.
+    void niedriger_Bildschirm() {
+        QTest::mouseClick(Teil<QRadioButton>("rg_vertikal"), Qt::LeftButton);
+        auto* gruppe = Teil<QWidget>("gb_Trittschall");
+        QVERIFY(gruppe->isVisible());
+        const QRect platz = w->screen()->availableGeometry();
+        if (w->height() <= platz.height()) QSKIP("the screen is high enough for the window");
+        QVERIFY(w->minimumSizeHint().height() <= platz.height());
+
+        w->resize(w->width(), platz.height() - 40);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->height(), platz.height() - 40);
+        auto* rollbereich = Teil<QScrollArea>("Rollbereich");
+        QScrollBar* leiste = rollbereich->verticalScrollBar();
+        QVERIFY(leiste->maximum() > 0);
+        leiste->setValue(leiste->maximum());
+        QCoreApplication::processEvents();
+        const QRect imBild(gruppe->mapTo(rollbereich->viewport(), QPoint(0, 0)), gruppe->size());
+        QVERIFY(rollbereich->viewport()->rect().contains(imBild));
+        QVERIFY(!rollbereich->horizontalScrollBar()->isVisible());  // wider by the scroll bar
+        Bildschirmfoto(w.get(), "hauptfenster_niedriger_bildschirm");
     }
 };
 
