@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "mainwindow/field_text.h"
 #include "mainwindow/number_keys.h"
 
 namespace phonikon {
@@ -35,21 +36,6 @@ void Markiert(QAbstractButton* b, bool an) {
 
 void Text(QLabel* l, const QString& t) {
     if (l->text() != t) l->setText(t);
-}
-
-// Sets a field's text only when it differs, so that typing keeps its cursor. A field that was
-// emptied and got its "0" back has it selected, so that the next key replaces it.
-void Text(QLineEdit* e, const std::string& s) {
-    const QString t = Q(s);
-    if (e->text() == t) return;
-    const QSignalBlocker sperre(e);
-    const bool warLeer = e->text().isEmpty();
-    const int cursor = e->cursorPosition();
-    e->setText(t);
-    if (warLeer && e->hasFocus())
-        e->selectAll();
-    else
-        e->setCursorPosition(std::min(cursor, int(t.size())));
 }
 
 QString Zeilen(const std::vector<std::string>& zeilen) {
@@ -311,9 +297,9 @@ void TrittschallGruppe::Anzeigen() {
           static_cast<QWidget*>(rg_dLwDirekt_), static_cast<QWidget*>(rg_EstrichZement_),
           static_cast<QWidget*>(rg_EstrichTrocken_)})
         w->setEnabled(a.eingabe);
-    Text(edit_dLw_, p_.Fenster.edit_dLw);
-    Text(edit_Estrich_m_, p_.Fenster.edit_Estrich_m);
-    Text(edit_Estrich_s_, p_.Fenster.edit_Estrich_s);
+    Feldtext(edit_dLw_, p_.Fenster.edit_dLw);
+    Feldtext(edit_Estrich_m_, p_.Fenster.edit_Estrich_m);
+    Feldtext(edit_Estrich_s_, p_.Fenster.edit_Estrich_s);
     const bool direkt = a.art == DeltaLwArt::Direkt;
     edit_dLw_->setEnabled(a.eingabe && direkt);
     edit_Estrich_m_->setEnabled(a.eingabe && !direkt);

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "junction/junction_pictures.h"
+#include "mainwindow/field_text.h"
 #include "mainwindow/impact_group.h"
 #include "mainwindow/long_text_fields.h"
 #include "mainwindow/main_window.h"
@@ -25,23 +26,6 @@ namespace {
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// Sets the text only when it differs, so that typing keeps its cursor. A field that was emptied
-// and got its default back has it selected, so that the next key replaces it.
-void Text(QLineEdit* e, const std::string& s) {
-    const QString t = Q(s);
-    if (e->text() == t) return;
-    const QSignalBlocker sperre(e);
-    const bool warLeer = e->text().isEmpty();
-    const int cursor = e->cursorPosition();
-    // The length limit applies to typing; a longer text from a file is shown whole.
-    e->setMaxLength(std::max(e->property("maxLaenge").toInt(), int(t.size())));
-    e->setText(t);
-    if (warLeer && e->hasFocus())
-        e->selectAll();
-    else
-        e->setCursorPosition(std::min(cursor, int(t.size())));
 }
 
 // The verdict lines of the results panel: the verdict green when met, red when not, grey when
@@ -103,7 +87,7 @@ void TSimplifiedModel::Anzeigen() {
     for (const Textfeld& feld : felder_) {
         const bool behalten = feld.edit == eingabeBehalten_ && feld.edit->hasFocus() &&
                               feld.text(f) == ersetzterText_;
-        if (!behalten) Text(feld.edit, feld.text(f));
+        if (!behalten) Feldtext(feld.edit, feld.text(f));
     }
 
     // Names.
