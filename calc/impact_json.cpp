@@ -1,27 +1,17 @@
 #include "calc/impact_json.h"
 
-#include <charconv>
-#include <nlohmann/json.hpp>
-
-#include "base/number_text.h"
+#include "base/json_text.h"
 #include "calc/requirement.h"
 
 namespace phonikon {
 namespace {
 
-void Text(std::string& out, const std::string& s) {
-    out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// A result: 17 significant digits, as every result of the JSON output.
+// A result, or null where there is none.
 void Zahl(std::string& out, const std::optional<long double>& x) {
-    out += x ? FormatDouble17(static_cast<double>(*x)) : "null";
-}
-
-// A figure of the proof: the shortest text that reads back as the same double (48.2, 50).
-void Kurz(std::string& out, double x) {
-    char buf[32];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+    if (x)
+        JsonZahl(out, *x);
+    else
+        out += "null";
 }
 
 void Schluessel(std::string& out, const char* name) {
@@ -38,28 +28,28 @@ void Nachweis(std::string& out, const Projekt& p) {
     }
     const Trittschallanforderung& a = *p.TrittschallAnforderung;
     out += "{\"groesse\":";
-    Text(out, std::string(kTrittschallGroesse));
+    JsonText(out, std::string(kTrittschallGroesse));
     Schluessel(out, "anforderung");
-    Kurz(out, static_cast<double>(a.wert));
+    JsonKurz(out, static_cast<double>(a.wert));
     Schluessel(out, "u_prog");
-    Kurz(out, static_cast<double>(a.u_prog));
+    JsonKurz(out, static_cast<double>(a.u_prog));
     if (n.erfuellt) {
         Schluessel(out, "vergleichswert");
-        Kurz(out, n.vergleichswert_zehntel / 10.0);
+        JsonKurz(out, n.vergleichswert_zehntel / 10.0);
         Schluessel(out, "reserve");
-        Kurz(out, n.reserve_zehntel / 10.0);
+        JsonKurz(out, n.reserve_zehntel / 10.0);
         Schluessel(out, "erfuellt");
         out += *n.erfuellt ? "true" : "false";
     } else {
         Schluessel(out, "erfuellt");
         out += "null";
         Schluessel(out, "hinweis");
-        Text(out, n.hinweis);
+        JsonText(out, n.hinweis);
     }
     Schluessel(out, "quelle");
-    Text(out, a.quelle);
+    JsonText(out, a.quelle);
     Schluessel(out, "zeile");
-    Text(out, a.zeile);
+    JsonText(out, a.zeile);
     out += '}';
 }
 
@@ -84,7 +74,7 @@ std::string TrittschallJson(const Projekt& p) {
     out += '[';
     for (std::size_t i = 0; i < t.hinweise.size(); ++i) {
         if (i) out += ',';
-        Text(out, t.hinweise[i]);
+        JsonText(out, t.hinweise[i]);
     }
     out += ']';
     Schluessel(out, "nachweis");
