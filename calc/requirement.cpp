@@ -57,6 +57,31 @@ std::string Urteil(const Nachweisergebnis& n) {
     return *n.erfuellt ? "erfüllt" : "nicht erfüllt";
 }
 
+// The window's verdict line: "R'w − u_prog = 55,8 dB: erfüllt (Reserve 1,8 dB)".
+std::string Urteilszeile(const std::string& vergleich, const Nachweisergebnis& n, char sep) {
+    return vergleich + " = " + ZehntelText(n.vergleichswert_zehntel, sep) + " dB: " + Urteil(n) +
+           " (Reserve " + ZehntelText(n.reserve_zehntel, sep) + " dB)";
+}
+
+// The protocol's lines under the requirement: its source, u_prog, and the comparison value with
+// the verdict, or why there is none.
+void Protokollurteil(std::vector<std::string>& z, const std::string& quelle,
+                     const std::string& zeile, long double u_prog, const std::string& vergleich,
+                     const Nachweisergebnis& n, char sep) {
+    std::string herkunft = quelle;
+    if (!zeile.empty()) herkunft += (herkunft.empty() ? "" : ": ") + zeile;
+    if (!herkunft.empty()) z.push_back(" Quelle: " + herkunft);
+    z.push_back(" Vorhaltemaß u_prog = " + FormatFixed(u_prog, 18, 1, sep) + " [dB]");
+    if (!n.erfuellt) {
+        z.push_back(" kein Nachweis: " + n.hinweis);
+        return;
+    }
+    z.push_back(" Vergleichswert " + vergleich + " = " +
+                ZehntelText(n.vergleichswert_zehntel, sep) + " [dB]");
+    z.push_back(" Anforderung " + Urteil(n) + " (Reserve " + ZehntelText(n.reserve_zehntel, sep) +
+                " [dB])");
+}
+
 }  // namespace
 
 std::string_view GroesseText(Nachweisgroesse g) {
@@ -189,9 +214,7 @@ std::vector<std::string> NachweisZeilen(const Projekt& p, const Nachweisergebnis
         zeilen.push_back("kein Nachweis: " + n.hinweis);
         return zeilen;
     }
-    zeilen.push_back(Vergleichsgroesse(a) + " = " + ZehntelText(n.vergleichswert_zehntel, sep) +
-                     " dB: " + (*n.erfuellt ? "erfüllt" : "nicht erfüllt") + " (Reserve " +
-                     ZehntelText(n.reserve_zehntel, sep) + " dB)");
+    zeilen.push_back(Urteilszeile(Vergleichsgroesse(a), n, sep));
     zeilen.push_back("maßgebend: " + AnteilName(p, n.massgebend) + ", " +
                      Prozent(n.anteile[n.massgebend], 0, sep));
     return zeilen;
@@ -204,19 +227,8 @@ std::vector<std::string> NachweisProtokoll(const Projekt& p, const Nachweisergeb
     std::vector<std::string> z;
     z.push_back(" NACHWEIS:");
     z.push_back("");
-    std::string quelle = a.quelle;
-    if (!a.zeile.empty()) quelle += (quelle.empty() ? "" : ": ") + a.zeile;
     z.push_back(" Anforderung: erf. " + Groesse(a) + " = " + DezibelText(a.wert, sep));
-    if (!quelle.empty()) z.push_back(" Quelle: " + quelle);
-    z.push_back(" Vorhaltemaß u_prog = " + FormatFixed(a.u_prog, 18, 1, sep) + " [dB]");
-    if (!n.erfuellt) {
-        z.push_back(" kein Nachweis: " + n.hinweis);
-    } else {
-        z.push_back(" Vergleichswert " + Vergleichsgroesse(a) + " = " +
-                    ZehntelText(n.vergleichswert_zehntel, sep) + " [dB]");
-        z.push_back(std::string(" Anforderung ") + (*n.erfuellt ? "erfüllt" : "nicht erfüllt") +
-                    " (Reserve " + ZehntelText(n.reserve_zehntel, sep) + " [dB])");
-    }
+    Protokollurteil(z, a.quelle, a.zeile, a.u_prog, Vergleichsgroesse(a), n, sep);
     if (n.anteileBerechnet) {
         z.push_back("");
         z.push_back(" Anteile an der übertragenen Schallenergie:");
@@ -286,9 +298,7 @@ std::vector<std::string> TrittschallNachweisZeilen(const Projekt& p, const Nachw
         zeilen.push_back("kein Nachweis: " + n.hinweis);
         return zeilen;
     }
-    zeilen.push_back(kTrittVergleich + " = " + ZehntelText(n.vergleichswert_zehntel, sep) +
-                     " dB: " + Urteil(n) + " (Reserve " + ZehntelText(n.reserve_zehntel, sep) +
-                     " dB)");
+    zeilen.push_back(Urteilszeile(kTrittVergleich, n, sep));
     return zeilen;
 }
 
@@ -300,18 +310,7 @@ std::vector<std::string> TrittschallNachweisProtokoll(const Projekt& p, const Na
     z.push_back(" NACHWEIS TRITTSCHALL:");
     z.push_back("");
     z.push_back(" " + TrittKopf(a, sep));
-    std::string quelle = a.quelle;
-    if (!a.zeile.empty()) quelle += (quelle.empty() ? "" : ": ") + a.zeile;
-    if (!quelle.empty()) z.push_back(" Quelle: " + quelle);
-    z.push_back(" Vorhaltemaß u_prog = " + FormatFixed(a.u_prog, 18, 1, sep) + " [dB]");
-    if (!n.erfuellt) {
-        z.push_back(" kein Nachweis: " + n.hinweis);
-    } else {
-        z.push_back(" Vergleichswert " + kTrittVergleich + " = " +
-                    ZehntelText(n.vergleichswert_zehntel, sep) + " [dB]");
-        z.push_back(" Anforderung " + Urteil(n) + " (Reserve " +
-                    ZehntelText(n.reserve_zehntel, sep) + " [dB])");
-    }
+    Protokollurteil(z, a.quelle, a.zeile, a.u_prog, kTrittVergleich, n, sep);
     return z;
 }
 
