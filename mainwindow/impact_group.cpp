@@ -1,7 +1,6 @@
 #include "mainwindow/impact_group.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -270,10 +269,6 @@ void TrittschallGruppe::SichtbarkeitSetzen(bool sichtbar) {
         if (w == fenster) break;
     }
     if (anpassen && !sichtbar) fenster->resize(breite, vorher - hoehe);
-    // A scroll bar that showed for a moment on the way widened the window; once the layouts
-    // have settled it keeps its width unless the blocks really scroll.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (anpassen && fenster->width() != breite) fenster->resize(breite, fenster->height());
 }
 
 void TrittschallGruppe::Anzeigen() {
