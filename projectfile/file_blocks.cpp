@@ -52,4 +52,17 @@ std::optional<long double> BlockZahl(const std::string& text) {
     return ParseReal(text, '.');
 }
 
+std::optional<long double> BlockZahlImBereich(const Dateiblock& block, std::string_view schluessel,
+                                              long double max, const std::string& bereich,
+                                              std::optional<long double> fehlt,
+                                              std::string& grund) {
+    const std::string* text = block.Wert(schluessel);
+    if (!text && fehlt) return fehlt;
+    const auto wert = text ? BlockZahl(*text) : std::nullopt;
+    if (wert && *wert >= 0 && *wert <= max) return wert;
+    grund = std::string(schluessel) + " = \"" + (text ? *text : std::string()) +
+            "\" ist keine Zahl " + bereich + ".";
+    return std::nullopt;
+}
+
 }  // namespace phonikon

@@ -32,4 +32,11 @@ std::string DateiblockText(const Dateiblock& block);
 // A number of a block value: point as decimal separator; nothing for any other text.
 std::optional<long double> BlockZahl(const std::string& text);
 
+// The number under `schluessel` within [0, max]; a missing key gives `fehlt` where that is set.
+// Otherwise nothing, and `grund` names the key, its text and the range as `bereich` words it
+// ("Anforderung = \"abc\" ist keine Zahl von 0 bis 150 dB.").
+std::optional<long double> BlockZahlImBereich(const Dateiblock& block, std::string_view schluessel,
+                                              long double max, const std::string& bereich,
+                                              std::optional<long double> fehlt, std::string& grund);
+
 }  // namespace phonikon

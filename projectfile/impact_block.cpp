@@ -21,18 +21,6 @@ std::string Wiedergabe(const std::string* text) {
     return "\"" + (text ? *text : std::string()) + "\"";
 }
 
-// A value of the block within [0, max]; a key that is missing gives `fehlt` when that is set.
-std::optional<long double> Zahl(const Dateiblock& block, std::string_view schluessel,
-                                long double max, const std::string& bereich,
-                                std::optional<long double> fehlt, std::string& grund) {
-    const std::string* text = block.Wert(schluessel);
-    if (!text && fehlt) return fehlt;
-    const auto wert = text ? BlockZahl(*text) : std::nullopt;
-    if (wert && *wert >= 0 && *wert <= max) return wert;
-    grund = std::string(schluessel) + " = " + Wiedergabe(text) + " ist keine Zahl " + bereich + ".";
-    return std::nullopt;
-}
-
 // A mass or stiffness: the shortest text that reads back the same, with one decimal at least.
 std::string MitDezimale(long double x) {
     std::string text = FormatGeneral(x, '.');
@@ -69,11 +57,11 @@ std::optional<std::string> TrittschallAusBlock(const Dateiblock& block, Projekt&
     // what no field can hold makes the block unusable. A missing value is the fields' 0.
     std::string grund;
     const std::string bereich = "ab 0";
-    const auto dLw = Zahl(block, "dLw", DBL_MAX, bereich, 0.0L, grund);
+    const auto dLw = BlockZahlImBereich(block, "dLw", DBL_MAX, bereich, 0.0L, grund);
     if (!dLw) return EingabeUnbrauchbar(grund);
-    const auto m = Zahl(block, "Estrich_m", DBL_MAX, bereich, 0.0L, grund);
+    const auto m = BlockZahlImBereich(block, "Estrich_m", DBL_MAX, bereich, 0.0L, grund);
     if (!m) return EingabeUnbrauchbar(grund);
-    const auto s = Zahl(block, "Estrich_s", DBL_MAX, bereich, 0.0L, grund);
+    const auto s = BlockZahlImBereich(block, "Estrich_s", DBL_MAX, bereich, 0.0L, grund);
     if (!s) return EingabeUnbrauchbar(grund);
     e.dLw = *dLw;
     e.Estrich_m = *m;
@@ -100,11 +88,11 @@ std::optional<std::string> TrittschallNachweisAusBlock(const Dateiblock& block, 
     if (groesse && *groesse != kTrittschallGroesse)
         return AnforderungUnbrauchbar("unbekannte Größe " + Wiedergabe(groesse) + ".");
     std::string grund;
-    const auto wert =
-        Zahl(block, "Anforderung", kAnforderungMax, "von 0 bis 150 dB", std::nullopt, grund);
+    const auto wert = BlockZahlImBereich(block, "Anforderung", kAnforderungMax, "von 0 bis 150 dB",
+                                         std::nullopt, grund);
     if (!wert) return AnforderungUnbrauchbar(grund);
-    const auto u =
-        Zahl(block, "u_prog", kUProgMax, "von 0 bis 10 dB", kUProgTrittschallVorgabe, grund);
+    const auto u = BlockZahlImBereich(block, "u_prog", kUProgMax, "von 0 bis 10 dB",
+                                      kUProgTrittschallVorgabe, grund);
     if (!u) return AnforderungUnbrauchbar(grund);
     Trittschallanforderung a;
     a.wert = *wert;

@@ -9,17 +9,6 @@ std::string Unbrauchbar(const std::string& grund) {
     return "Die Anforderung in der Datei wurde nicht übernommen: " + grund;
 }
 
-// A value of the block within [0, max], or the reason why not.
-std::optional<long double> Zahl(const Dateiblock& block, std::string_view schluessel,
-                                long double max, std::string& grund) {
-    const std::string* text = block.Wert(schluessel);
-    const auto wert = text ? BlockZahl(*text) : std::nullopt;
-    if (wert && *wert >= 0 && *wert <= max) return wert;
-    grund = std::string(schluessel) + " = \"" + (text ? *text : std::string()) +
-            "\" ist keine Zahl von 0 bis " + FormatGeneral(max, ',') + " dB.";
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<Dateiblock> NachweisBlock(const Projekt& p) {
@@ -41,16 +30,16 @@ std::optional<std::string> NachweisAusBlock(const Dateiblock& block, Projekt& p)
     if (!g)
         return Unbrauchbar("unbekannte Größe \"" + (groesse ? *groesse : std::string()) + "\".");
     std::string grund;
-    const auto wert = Zahl(block, "Anforderung", kAnforderungMax, grund);
-    if (!wert) return Unbrauchbar(grund);
     Anforderung a;
+    const auto wert = BlockZahlImBereich(block, "Anforderung", kAnforderungMax, "von 0 bis 150 dB",
+                                         std::nullopt, grund);
+    if (!wert) return Unbrauchbar(grund);
+    const auto u =
+        BlockZahlImBereich(block, "u_prog", kUProgMax, "von 0 bis 10 dB", a.u_prog, grund);
+    if (!u) return Unbrauchbar(grund);
     a.groesse = *g;
     a.wert = *wert;
-    if (block.Wert("u_prog")) {
-        const auto u = Zahl(block, "u_prog", kUProgMax, grund);
-        if (!u) return Unbrauchbar(grund);
-        a.u_prog = *u;
-    }
+    a.u_prog = *u;
     if (const std::string* q = block.Wert("Quelle")) a.quelle = *q;
     if (const std::string* z = block.Wert("Zeile")) a.zeile = *z;
     p.Nachweis = a;
