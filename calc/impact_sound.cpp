@@ -105,6 +105,10 @@ long double f0_Estrich(long double m, long double s) {
     return 160.0L * std::sqrt(s / m);
 }
 
+long double L_nT_w_Aus(long double L_n_w, long double V_unten) {
+    return L_n_w - 10.0L * Lg(0.032L * V_unten);
+}
+
 KAbleseung K_Tabelle(long double mDecke, long double mFlankenMittel) {
     KAbleseung best{-1, 0, 0};
     for (int z : Naechste(kKTabelleDecke, mDecke))
@@ -151,7 +155,7 @@ Trittschallergebnis Trittschall(const Trittschallfall& fall, char sep) {
     if (r.Lnw_eq && r.dLw) {
         r.L_n_w = *r.Lnw_eq - *r.dLw + r.K->K;
         if (fall.V_unten > 0)
-            r.L_nT_w = *r.L_n_w - 10.0L * Lg(0.032L * fall.V_unten);
+            r.L_nT_w = L_nT_w_Aus(*r.L_n_w, fall.V_unten);
         else
             r.hinweise.push_back("L'nT,w: kein Raumvolumen des unteren Raums vorhanden");
     }

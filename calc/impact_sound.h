@@ -57,6 +57,9 @@ long double DeltaLw_Trockenestrich(long double m, long double s);
 // Resonance frequency of the screed on its layer, f0 = 160 · √(s'/m') [Hz].
 long double f0_Estrich(long double m, long double s);
 
+// L'nT,w = L'n,w − 10 lg(0.032 · V) of the room below with volume V [m³] > 0.
+long double L_nT_w_Aus(long double L_n_w, long double V_unten);
+
 // The masses of K's table and the table cell a pair of masses falls in.
 inline constexpr std::array<int, 13> kKTabelleDecke{100, 150, 200, 250, 300, 350, 400,
                                                     450, 500, 600, 700, 800, 900};

@@ -3,51 +3,13 @@
 #include <cmath>
 
 #include "calc/formulas.h"
-#include "calc/junction_codes.h"
+#include "calc/situation_geometry.h"
 
 namespace phonikon {
 namespace {
 
 // ln 10, the logarithm Potenz(10, x) takes; the energies all have base 10.
 const long double kLn10 = std::log(10.0L);
-
-// What the situation fixes before any element is looked at.
-struct Geometrie {
-    long double S = 0;
-    Raster<long double> S_F{};                          // flank element areas (i,1), (i,2)
-    std::array<long double, 5> geometrie{};             // 10·lg(S/l) per flank
-    std::array<std::array<long double, 3>, 5> K_min{};  // geometric minimum of Ff, Fd, Df
-    bool volumen = false;
-    long double zuRaum2 = 0, zuRaum1 = 0;  // 10·lg(0.32·V/S) with room 2 or room 1 receiving
-};
-
-Geometrie GeometrieVon(const Rechenfall& e) {
-    Geometrie g;
-    g.S = e.S_TB;
-    for (int i = 1; i <= 4; ++i) {
-        const long double l = e.l_F[i];
-        g.S_F[i][1] = e.Raumtiefe1 * l;
-        g.S_F[i][2] = e.Raumtiefe2 * l;
-        const int imVerlauf = FlankeImVerlauf(e.Stoss[i]);
-        if (imVerlauf == 1) g.S_F[i][1] = e.Flankenflaeche[i][1];
-        if (imVerlauf == 2) g.S_F[i][2] = e.Flankenflaeche[i][2];
-    }
-    const long double S = g.S;
-    for (int i = 1; i <= 4; ++i) {
-        const long double l = e.l_F[i];
-        const long double S1 = g.S_F[i][1], S2 = g.S_F[i][2];
-        g.geometrie[i] = 10 * Lg(S / l);
-        // Kij never lies below the geometric minimum of the junction.
-        g.K_min[i] = {10 * Lg(l * (1 / S1 + 1 / S2)), 10 * Lg(l * (1 / S + 1 / S1)),
-                      10 * Lg(l * (1 / S + 1 / S2))};
-    }
-    g.volumen = e.V_Raum1 > 0 && e.V_Raum2 > 0;
-    if (g.volumen) {
-        g.zuRaum2 = 10 * Lg(0.32L * e.V_Raum2 / S);
-        g.zuRaum1 = 10 * Lg(0.32L * e.V_Raum1 / S);
-    }
-    return g;
-}
 
 // The three K values of a flank from its junction code (the previous ones for an unknown code),
 // raised to the geometric minimum.
@@ -71,11 +33,6 @@ long double Weg(long double halb, long double dR, long double K, long double geo
     return halb + dR + K + geometrie;
 }
 
-// The level of an energy, −10·lg E.
-long double Pegel(long double energie) {
-    return -10 * Lg(energie);
-}
-
 // R'w: the five parts' energies folded in order onto a start value too high to count.
 long double Gesamt(long double E_Start, const std::array<long double, 5>& E_Anteil) {
     long double R = 1000;
@@ -92,6 +49,10 @@ long double Gesamt(long double E_Start, const std::array<long double, 5>& E_Ante
 long double Energie(long double R) {
     // Potenz(10, −R/10), with ln 10 taken once.
     return std::exp(-R / 10 * kLn10);
+}
+
+long double Pegel(long double energie) {
+    return -10 * Lg(energie);
 }
 
 Rechenergebnis Schalldaemmung(const Rechenfall& e) {

@@ -51,6 +51,8 @@ Rechenergebnis Schalldaemmung(const Rechenfall& fall);
 
 // A level as the sound energy it stands for, 10^(−R/10); the energetic sums add these.
 long double Energie(long double R);
+// The level of an energy, −10·lg E.
+long double Pegel(long double energie);
 
 // R'w and DnT,w of situations that differ from one base situation only in one row of the element
 // grid: the separating element with its two linings (row 0), or the two elements of flank i with
