@@ -9,8 +9,9 @@
 namespace phonikon {
 
 struct Stapelergebnis {
-    std::string ausgabe;  // what goes to standard output
-    std::string fehler;   // the German message when the file could not be handled
+    std::string ausgabe;                // what goes to standard output
+    std::string fehler;                 // the German message when the file could not be handled
+    std::vector<std::string> hinweise;  // what the window would tell about the file (stderr)
 };
 
 void StapelVerarbeiten(

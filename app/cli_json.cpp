@@ -1,8 +1,8 @@
 #include "app/cli_json.h"
 
+#include "app/impact_json.h"
+#include "app/requirement_json.h"
 #include "base/json_text.h"
-#include "calc/impact_json.h"
-#include "calc/requirement.h"
 
 namespace phonikon {
 namespace {
@@ -20,8 +20,7 @@ void Pfade(std::string& out, const std::array<std::array<long double, 3>, 5>& we
     out += ']';
 }
 
-// "nachweis": null without a requirement; "erfuellt": null with a "hinweis" when no verdict is
-// possible.
+// The energy shares and the proof of the airborne requirement.
 void Nachweis(std::string& out, const Projekt& p) {
     const Nachweisergebnis& n = p.NachweisStand;
     out += ",\"anteile_prozent\":";
@@ -36,33 +35,7 @@ void Nachweis(std::string& out, const Projekt& p) {
         out += "null";
     }
     out += ",\"nachweis\":";
-    if (!p.Nachweis || !n.gefordert) {
-        out += "null";
-        return;
-    }
-    const Anforderung& a = *p.Nachweis;
-    out += "{\"groesse\":";
-    JsonText(out, std::string(GroesseText(a.groesse)));
-    out += ",\"anforderung\":";
-    JsonKurz(out, a.wert);
-    out += ",\"u_prog\":";
-    JsonKurz(out, a.u_prog);
-    if (n.erfuellt) {
-        out += ",\"vergleichswert\":";
-        JsonKurz(out, n.vergleichswert_zehntel / 10.0L);
-        out += ",\"reserve\":";
-        JsonKurz(out, n.reserve_zehntel / 10.0L);
-        out += ",\"erfuellt\":";
-        out += *n.erfuellt ? "true" : "false";
-    } else {
-        out += ",\"vergleichswert\":null,\"reserve\":null,\"erfuellt\":null,\"hinweis\":";
-        JsonText(out, n.hinweis);
-    }
-    out += ",\"quelle\":";
-    JsonText(out, a.quelle);
-    out += ",\"zeile\":";
-    JsonText(out, a.zeile);
-    out += '}';
+    NachweisJson(out, p.Nachweis, n);
 }
 
 }  // namespace

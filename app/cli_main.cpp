@@ -63,10 +63,13 @@ phonikon::Projekt NeuesProjekt(char dezimal) {
 }
 
 // Opens one file into the fresh project `p` (nothing to protect there, so no copy is taken);
-// returns the German message on failure.
-std::optional<std::string> Oeffnen(phonikon::Projekt& p, const std::string& datei) {
+// returns the German message on failure. What the window would tell about the file (an earlier
+// format, blocks not taken over) goes to `hinweise`.
+std::optional<std::string> Oeffnen(phonikon::Projekt& p, const std::string& datei,
+                                   std::vector<std::string>& hinweise) {
     auto ergebnis = phonikon::Projekt_Einlesen(p, datei);
     if (ergebnis.fehler) return ergebnis.fehler;
+    hinweise = std::move(ergebnis.hinweise);
     return ergebnis.rechenfehler;
 }
 
@@ -76,6 +79,7 @@ class Ausgabe {
   public:
     void operator()(const std::string& datei, const phonikon::Stapelergebnis& ergebnis) {
         std::fwrite(ergebnis.ausgabe.data(), 1, ergebnis.ausgabe.size(), stdout);
+        for (const std::string& hinweis : ergebnis.hinweise) Fehler(datei, hinweis);
         if (!ergebnis.fehler.empty()) {
             Fehler(datei, ergebnis.fehler);
             status_ = kFehler;
@@ -103,7 +107,7 @@ int Stapel(const std::vector<std::string>& dateien, const phonikon::Projekt& lee
         [&leer, &nachweis, form](const std::string& datei) {
             phonikon::Projekt p = leer;
             phonikon::Stapelergebnis e;
-            if (auto fehler = Oeffnen(p, datei)) {
+            if (auto fehler = Oeffnen(p, datei, e.hinweise)) {
                 e.fehler = *fehler;
                 if (form.fehler) e.ausgabe = form.fehler(datei, *fehler);
             } else {
@@ -132,7 +136,10 @@ std::string JsonFehlerzeile(const std::string& datei, const std::string& meldung
 
 int Kopie(const std::string& ein, const std::string& aus) {
     phonikon::Projekt p = NeuesProjekt(',');
-    if (auto fehler = Oeffnen(p, ein)) {
+    std::vector<std::string> hinweise;
+    const auto fehler = Oeffnen(p, ein, hinweise);
+    for (const std::string& hinweis : hinweise) Fehler(ein, hinweis);
+    if (fehler) {
         Fehler(ein, *fehler);
         return kFehler;
     }

@@ -35,7 +35,7 @@ struct Optionen {
     Suchelement element;
     std::string elementText = "trennbauteil";
     std::optional<Anforderung> ziel;
-    std::optional<long double> uProg;
+    std::optional<int> uProg;  // in tenths
     Sortierung sortierung = Sortierung::masse;
     Vorsatzschalenwahl vorsatzschalen = Vorsatzschalenwahl::keine;
     int anzahl = 50;
@@ -203,9 +203,8 @@ void Tabelle(const Suchergebnis& e, const Projekt& p, const Optionen& o) {
     const char* vorsatz[] = {"keine", "auf einer Seite", "auf beiden Seiten"};
     std::printf("Bauteilsuche %s: %s\n", o.datei.c_str(),
                 SuchelementName(p, e.auftrag.element).c_str());
-    std::printf("Ziel: erf. %s = %s, u_prog = %s dB; Vorsatzschalen %s; %s\n",
-                std::string(GroesseText(z.groesse)).c_str(), DezibelText(z.wert, kSep).c_str(),
-                FormatFixed(z.u_prog, 18, 1, kSep).c_str(),
+    std::printf("Ziel: %s, u_prog = %s dB; Vorsatzschalen %s; %s\n",
+                AnforderungText(z, kSep).c_str(), ZehntelText(z.u_prog_zehntel, kSep).c_str(),
                 vorsatz[static_cast<int>(e.auftrag.raum.vorsatzschalen)],
                 ordnung[static_cast<int>(e.auftrag.sortierung)]);
     std::printf("%llu Varianten, %llu erfüllen das Ziel.\n",
@@ -267,13 +266,13 @@ int SucheBefehl(const std::vector<std::string>& args) {
     a.jeAufbauEinmal = !o.alleKombinationen;
     if (o.ziel) {
         a.ziel = *o.ziel;
-        a.ziel.u_prog = p.Nachweis ? p.Nachweis->u_prog : kUProgVorgabe;
+        if (p.Nachweis) a.ziel.u_prog_zehntel = p.Nachweis->u_prog_zehntel;
     } else if (p.Nachweis) {
         a.ziel = *p.Nachweis;
     } else {
         return Aufruffehler("das Projekt hat keine Anforderung: --ziel angeben");
     }
-    if (o.uProg) a.ziel.u_prog = *o.uProg;
+    if (o.uProg) a.ziel.u_prog_zehntel = *o.uProg;
 
     const Bibliotheksladung bib = SuchbibliothekenLaden(std::filesystem::current_path().string());
     if (o.vorsatzschalen != Vorsatzschalenwahl::keine)

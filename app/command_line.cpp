@@ -44,22 +44,21 @@ std::optional<Anforderung> AnforderungAusText(const std::string& text) {
     std::string zahl = text;
     if (const auto gleich = text.find('='); gleich != std::string::npos) {
         const auto g = GroesseAusText(text.substr(0, gleich));
-        if (!g) return std::nullopt;
+        if (!g || IstHoechstwert(*g)) return std::nullopt;  // an airborne quantity
         a.groesse = *g;
         zahl = text.substr(gleich + 1);
     }
-    auto wert = ParseReal(zahl, '.');
-    if (!wert) wert = ParseReal(zahl, ',');
-    if (!wert || !(*wert >= 0 && *wert <= kAnforderungMax)) return std::nullopt;
-    a.wert = *wert;
+    auto wert = ZehntelAusText(zahl, '.', kAnforderungMaxZehntel);
+    if (!wert) wert = ZehntelAusText(zahl, ',', kAnforderungMaxZehntel);
+    if (!wert) return std::nullopt;
+    a.wert_zehntel = *wert;
     a.quelle = "Kommandozeile";
     return a;
 }
 
-std::optional<long double> UProgAusText(const std::string& text) {
-    auto wert = ParseReal(text, '.');
-    if (!wert) wert = ParseReal(text, ',');
-    if (!wert || !(*wert >= 0 && *wert <= kUProgMax)) return std::nullopt;
+std::optional<int> UProgAusText(const std::string& text) {
+    auto wert = ZehntelAusText(text, '.', kUProgMaxZehntel);
+    if (!wert) wert = ZehntelAusText(text, ',', kUProgMaxZehntel);
     return wert;
 }
 
@@ -167,11 +166,11 @@ void NachweisvorgabeAnwenden(const Nachweisvorgabe& v, Projekt& p) {
     if (!v.anforderung && !v.uProg) return;
     if (v.anforderung) {
         Anforderung a = *v.anforderung;
-        a.u_prog = p.Nachweis ? p.Nachweis->u_prog : kUProgVorgabe;
+        if (p.Nachweis) a.u_prog_zehntel = p.Nachweis->u_prog_zehntel;
         p.Nachweis = a;
         p.NachweisHinweis.clear();
     }
-    if (v.uProg && p.Nachweis) p.Nachweis->u_prog = *v.uProg;
+    if (v.uProg && p.Nachweis) p.Nachweis->u_prog_zehntel = *v.uProg;
     Nachweis_Aktualisieren(p);
 }
 
@@ -194,8 +193,8 @@ std::vector<std::string> Befehlszeile_FuerPdf(const Befehlszeile& z,
     if (z.ohneDeckblatt) args.push_back("--ohne-deckblatt");
     if (const auto& a = z.nachweis.anforderung)
         args.push_back("--anforderung=" + std::string(GroesseText(a->groesse)) + "=" +
-                       FormatGeneral(a->wert, '.'));
-    if (z.nachweis.uProg) args.push_back("--u-prog=" + FormatGeneral(*z.nachweis.uProg, '.'));
+                       ZehntelKurzText(a->wert_zehntel, '.'));
+    if (z.nachweis.uProg) args.push_back("--u-prog=" + ZehntelText(*z.nachweis.uProg, '.'));
     args.push_back("--");
     args.insert(args.end(), dateien.begin(), dateien.end());
     return args;

@@ -14,7 +14,7 @@ namespace phonikon {
 // The requirement a command line sets for every file instead of the file's own.
 struct Nachweisvorgabe {
     std::optional<Anforderung> anforderung;  // --anforderung 53 | R'w=53 | DnT,w=57
-    std::optional<long double> uProg;        // --u-prog 2
+    std::optional<int> uProg;                // --u-prog 2, in tenths
 };
 
 struct Befehlszeile {
@@ -46,10 +46,10 @@ std::vector<std::string> Befehlszeile_FuerPdf(const Befehlszeile& z,
 void NachweisvorgabeAnwenden(const Nachweisvorgabe& v, Projekt& p);
 
 // "53", "R'w=53" or "DnT,w=57.5": the quantity and the required value in dB (point or comma),
-// 0 to 150 dB; nothing for any other text.
+// 0 to 150 dB, taken in tenths; nothing for any other text.
 std::optional<Anforderung> AnforderungAusText(const std::string& text);
-// u_prog in dB (point or comma), 0 to 10 dB.
-std::optional<long double> UProgAusText(const std::string& text);
+// u_prog in dB (point or comma), 0 to 10 dB, in tenths.
+std::optional<int> UProgAusText(const std::string& text);
 // --hilfe, --help or -h.
 bool IstHilfe(std::string_view name);
 

@@ -140,6 +140,8 @@ int Ausfuehren(const Auftrag& a) {
     phonikon::Projekt_Frisch(p);
     const auto geoeffnet = phonikon::Projekt_Einlesen(p, a.projekt);
     if (geoeffnet.fehler) return Fehler(a.projekt, *geoeffnet.fehler);
+    for (const std::string& hinweis : geoeffnet.hinweise)
+        std::fprintf(stderr, "%s: %s\n", a.projekt.c_str(), hinweis.c_str());
     if (geoeffnet.rechenfehler) return Fehler(a.projekt, *geoeffnet.rechenfehler);
     phonikon::NachweisvorgabeAnwenden(a.nachweis, p);
 

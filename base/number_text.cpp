@@ -479,6 +479,46 @@ std::optional<long double> ParseReal(std::string_view text, char sep) {
     return RealAusText(text.substr(a, e - a), sep);
 }
 
+std::optional<long long> ParseTenths(std::string_view text, char sep) {
+    if (!ParseReal(text, sep)) return std::nullopt;
+    size_t a = 0, e = text.size();
+    while (a < e && IstLeer(text[a])) ++a;
+    while (e > a && IstLeer(text[e - 1])) --e;
+    const std::string_view s = text.substr(a, e - a);
+    size_t i = 0;
+    const bool negativ = s[i] == '-';
+    if (s[i] == '+' || s[i] == '-') ++i;
+    // The digits without the separator, and how many of them stand before the point.
+    std::string ziffern;
+    long long punkt = -1;
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+        if (s[i] == sep)
+            punkt = static_cast<long long>(ziffern.size());
+        else
+            ziffern += s[i];
+    }
+    if (punkt < 0) punkt = static_cast<long long>(ziffern.size());
+    if (i < s.size()) {
+        const auto exponent = ParseInt(s.substr(i + 1));
+        if (!exponent) return std::nullopt;  // beyond any number a text of tenths can hold
+        punkt += *exponent;
+    }
+    const size_t fuehrend = ziffern.find_first_not_of('0');
+    if (fuehrend == std::string::npos) return 0;
+    if (punkt - static_cast<long long>(fuehrend) > 15) return std::nullopt;
+    auto ziffer = [&](long long stelle) {
+        return stelle >= 0 && stelle < static_cast<long long>(ziffern.size())
+                   ? ziffern[stelle] - '0'
+                   : 0;
+    };
+    long long zehntel = 0;
+    for (long long stelle = std::max(0LL, static_cast<long long>(fuehrend)); stelle <= punkt;
+         ++stelle)
+        zehntel = zehntel * 10 + ziffer(stelle);
+    if (ziffer(punkt + 1) >= 5) ++zehntel;
+    return negativ ? -zehntel : zehntel;
+}
+
 std::string InvalidRealMessage(std::string_view text) {
     return "'" + std::string(text) + "' ist kein gültiger Fließkommawert";
 }

@@ -28,6 +28,11 @@ std::string FormatResultLabel(long double x, char sep);
 // Values outside the extended range fail as well.
 std::optional<long double> ParseReal(std::string_view text, char sep);
 
+// The text of ParseReal in whole tenths, rounded half away from zero on its decimal digits (not
+// on the binary value, so "55.8499999999999999" gives 558 and "52.25" gives 523); nothing where
+// ParseReal gives nothing or the value has more than 15 digits before the point.
+std::optional<long long> ParseTenths(std::string_view text, char sep);
+
 // "'%s' ist kein gültiger Fließkommawert" with the text in place of %s.
 std::string InvalidRealMessage(std::string_view text);
 

@@ -29,7 +29,7 @@ void BM_Bauteilsuche(benchmark::State& state) {
     Suchauftrag a;
     a.raum.vorsatzschalen = static_cast<Vorsatzschalenwahl>(state.range(0));
     a.threads = static_cast<int>(state.range(1));
-    a.ziel.wert = 53;
+    a.ziel.wert_zehntel = 530;
     std::uint64_t varianten = 0, auswertungen = 0;
     for (auto _ : state) {
         const Suchergebnis e = Bauteilsuche(p, a, bib.bibliotheken);

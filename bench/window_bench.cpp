@@ -52,7 +52,7 @@ void Tastendruck(benchmark::State& state, const char* feldname, bool mitAnforder
     }
     if (mitAnforderung) {
         Anforderung a;
-        a.wert = 53;
+        a.wert_zehntel = 530;
         projekt.Nachweis = a;
         Berechnen(projekt);
     }

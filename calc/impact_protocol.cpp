@@ -141,12 +141,12 @@ std::vector<Berichtszeile> TrittschallBericht(const Projekt& p) {
 
     const Nachweisergebnis& n = p.TrittschallNachweisStand;
     if (n.gefordert) {
-        const Trittschallanforderung& a = *p.TrittschallAnforderung;
+        const Anforderung& a = *p.TrittschallAnforderung;
         std::string text = "Nachweis";
         if (!a.quelle.empty()) text += " nach " + a.quelle;
-        text += ": erf. " + std::string(kTrittschallGroesse) + " ≤ " + DezibelText(a.wert, sep);
+        text += ": " + AnforderungText(a, sep);
         if (n.erfuellt)
-            text += "; " + std::string(kTrittschallGroesse) +
+            text += "; " + std::string(GroesseText(a.groesse)) +
                     " + u_prog = " + ZehntelText(n.vergleichswert_zehntel, sep) + " dB; " +
                     (*n.erfuellt ? "Anforderung erfüllt" : "Anforderung nicht erfüllt") +
                     " (Reserve " + ZehntelText(n.reserve_zehntel, sep) + " dB)";

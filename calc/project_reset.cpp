@@ -42,6 +42,8 @@ void Projekt_Zuruecksetzen(Projekt& p, bool berechnen) {
     p.TrittschallHinweis.clear();
     p.TrittschallAnforderung.reset();
     p.TrittschallAnforderungHinweis.clear();
+    p.Fremdbloecke.clear();
+    p.Lesehinweise.clear();
     f.edit_dLw = f.edit_Estrich_m = f.edit_Estrich_s = "0";
 
     f.label_DirRw_sichtbar = false;

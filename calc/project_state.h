@@ -140,8 +140,12 @@ struct Projekt {
     // Impact sound of a floor: the input when the user gave one, and the impact requirement.
     std::optional<Trittschalleingabe> Trittschall;
     std::string TrittschallHinweis;  // why the file's impact input was not taken over
-    std::optional<Trittschallanforderung> TrittschallAnforderung;
+    std::optional<Anforderung> TrittschallAnforderung;  // on L'n,w
     std::string TrittschallAnforderungHinweis;  // why the file's impact requirement was not taken
+    // Blocks of the file after its record that were not taken over (unusable or unknown), as
+    // bytes, written back unchanged by the next save; and the messages of the unusable ones.
+    std::vector<std::string> Fremdbloecke;
+    std::vector<std::string> Lesehinweise;
 
     // --- Results of the last complete calculation ---------------------------------------------
     std::array<std::array<long double, 4>, 5> dR_Weg{};  // (0,0) Dd; (i,1) Ff, (i,2) Fd, (i,3) Df

@@ -309,7 +309,8 @@ void TrittschallGruppe::Anzeigen() {
 
     Text(label_TrittNachweis_, Zeilen(a.nachweis));
     label_TrittNachweis_->setToolTip(Zeilen(a.nachweis));
-    const QString farbe = !a.erfuellt ? QString() : *a.erfuellt ? "#008000" : "#c00000";
+    const QString farbe =
+        !a.erfuellt ? QString() : QString::fromUtf8(Urteilsfarbe(a.erfuellt).data());
     const QString stil = farbe.isEmpty() ? QString() : "QLabel { color: " + farbe + "; }";
     if (label_TrittNachweis_->styleSheet() != stil) label_TrittNachweis_->setStyleSheet(stil);
     Text(label_TrittHinweise_, Zeilen(a.hinweise));

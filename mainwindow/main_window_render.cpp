@@ -36,7 +36,7 @@ QString Nachweistext(const std::vector<std::string>& zeilen, const Nachweisergeb
         QString zeile = QString::fromStdString(zeilen[i]).toHtmlEscaped();
         const bool urteil = i == 1 || !n.gefordert;
         if (urteil) {
-            const char* farbe = !n.erfuellt ? "#606060" : *n.erfuellt ? "#007000" : "#c00000";
+            const QString farbe = QString::fromUtf8(Urteilsfarbe(n.erfuellt).data());
             zeile = QString("<b><span style=\"color:%1\">%2</span></b>").arg(farbe, zeile);
         }
         html << zeile;

@@ -1,23 +1,23 @@
 #include "mainwindow/requirement_dialog_state.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "base/number_text.h"
 #include "calc/after_change.h"
 #include "calc/calculation.h"
+#include "projectfile/file_blocks.h"
 
 namespace phonikon {
 namespace {
 
-// A value in dB typed into the dialog, kept to whole tenths as everything of the proof.
-std::optional<long double> Dezibel(const std::string& text, char sep, long double max) {
-    const auto wert = ParseReal(text, sep);
-    if (!wert || !(*wert >= 0 && *wert <= max)) return std::nullopt;
-    return std::llround(*wert * 10) / 10.0L;
+using Art = AnforderungDialog::Art;
+
+bool VonArt(const Anforderungsvorgabe& v, bool trittschall) {
+    return IstHoechstwert(v.groesse) == trittschall;
 }
 
-std::string Zehntel(long double wert, char sep) {
-    return FormatFixed(wert, 18, 1, sep);
+void Einmal(std::vector<std::string_view>& liste, std::string_view text) {
+    if (std::find(liste.begin(), liste.end(), text) == liste.end()) liste.push_back(text);
 }
 
 Anforderungseingabe Abgelehnt(std::string fehler) {
@@ -26,135 +26,137 @@ Anforderungseingabe Abgelehnt(std::string fehler) {
     return e;
 }
 
-// The impact part of the dialog as it opens on the project's impact requirement.
-void TrittschallFuellen(const Projekt& p, AnforderungDialog& d) {
-    const char sep = p.Dezimaltrenner;
-    d.edit_Tritt_uprog = Zehntel(kUProgTrittschallVorgabe, sep);
-    if (!p.TrittschallAnforderung) return;
-    const Trittschallanforderung& a = *p.TrittschallAnforderung;
-    d.edit_Tritt_uprog = Zehntel(a.u_prog, sep);
-    d.edit_TrittWert = FormatGeneral(a.wert, sep);
-    d.edit_TrittQuelle = a.quelle;
-    d.tritt_art = AnforderungDialog::Art::Eigene;
-    const auto& vorgaben = Trittschallvorgaben();
-    const auto arten = Gebaeudearten(vorgaben);
-    for (int g = 0; g < static_cast<int>(arten.size()); ++g) {
-        const auto zeilen = VorgabenFuer(vorgaben, g);
-        for (int z = 0; z < static_cast<int>(zeilen.size()); ++z) {
-            Trittschallanforderung vorgabe = TrittschallanforderungAus(vorgaben[zeilen[z]]);
-            vorgabe.u_prog = a.u_prog;
-            if (vorgabe == a) {
-                d.tritt_art = AnforderungDialog::Art::Vorgabe;
-                d.combo_TrittGebaeude = g;
-                d.combo_TrittBauteil = z;
+// The panel of one requirement as it opens on `a`: a published row, unchanged but for u_prog,
+// opens as that row; anything else as an own requirement with its source and row.
+AnforderungDialog::Teil TeilFuellen(const std::optional<Anforderung>& a, bool trittschall,
+                                    char sep) {
+    AnforderungDialog::Teil t;
+    t.combo_Groesse = trittschall ? Nachweisgroesse::L_n_w : Nachweisgroesse::R_w;
+    t.edit_uprog = ZehntelText(UProgVorgabeZehntel(t.combo_Groesse), sep);
+    if (!a) return t;
+    t.edit_uprog = ZehntelText(a->u_prog_zehntel, sep);
+    // The own value starts from the requirement; its source only from an own one.
+    t.combo_Groesse = a->groesse;
+    t.edit_Wert = ZehntelKurzText(a->wert_zehntel, sep);
+    const auto normen = Normen(trittschall);
+    for (int n = 0; n < static_cast<int>(normen.size()); ++n) {
+        const auto arten = Gebaeudearten(trittschall, n);
+        for (int g = 0; g < static_cast<int>(arten.size()); ++g) {
+            const auto zeilen = VorgabenFuer(trittschall, n, g);
+            for (int z = 0; z < static_cast<int>(zeilen.size()); ++z) {
+                Anforderung vorgabe = AnforderungAus(Anforderungsvorgaben()[zeilen[z]]);
+                vorgabe.u_prog_zehntel = a->u_prog_zehntel;
+                if (vorgabe != *a) continue;
+                t.art = Art::Vorgabe;
+                t.combo_Norm = n;
+                t.combo_Gebaeude = g;
+                t.combo_Bauteil = z;
+                return t;
             }
         }
     }
+    t.art = Art::Eigene;
+    t.edit_Quelle = a->quelle;
+    t.zeile = a->zeile;
+    return t;
 }
 
-// The impact requirement the dialog stands for, or the message why it cannot be taken.
-std::optional<std::string> TrittschallAuswerten(const AnforderungDialog& d, char sep,
-                                                std::optional<Trittschallanforderung>& ergebnis) {
+// The texts of the messages of one panel.
+struct Teiltexte {
+    const char* uprog;
+    const char* bauteil;
+    const char* wert;
+    const char* quelle;
+};
+constexpr Teiltexte kLuftTexte{
+    "Das Vorhaltemaß u_prog muss zwischen 0 und 10 dB liegen.", "Bitte ein Bauteil wählen.",
+    "Die Anforderung muss eine Zahl zwischen 0 und 150 dB sein.", "Die Quelle der Anforderung"};
+constexpr Teiltexte kTrittTexte{
+    "Das Vorhaltemaß u_prog für Trittschall muss zwischen 0 und 10 dB liegen.",
+    "Bitte ein Bauteil für die Trittschall-Anforderung wählen.",
+    "Die Trittschall-Anforderung muss eine Zahl zwischen 0 und 150 dB sein.",
+    "Die Quelle der Trittschall-Anforderung"};
+
+// The requirement of one panel, or the message why it cannot be taken.
+std::optional<std::string> TeilAuswerten(const AnforderungDialog::Teil& t, bool trittschall,
+                                         char sep, std::optional<Anforderung>& ergebnis) {
+    const Teiltexte& texte = trittschall ? kTrittTexte : kLuftTexte;
     ergebnis.reset();
-    if (d.tritt_art == AnforderungDialog::Art::Keine) return std::nullopt;
-    const auto u = Dezibel(d.edit_Tritt_uprog, sep, kUProgMax);
-    if (!u) return "Das Vorhaltemaß u_prog für Trittschall muss zwischen 0 und 10 dB liegen.";
-    Trittschallanforderung a;
-    if (d.tritt_art == AnforderungDialog::Art::Vorgabe) {
-        const auto& vorgaben = Trittschallvorgaben();
-        const auto zeilen = VorgabenFuer(vorgaben, d.combo_TrittGebaeude);
-        if (d.combo_TrittBauteil < 0 || d.combo_TrittBauteil >= static_cast<int>(zeilen.size()))
-            return "Bitte ein Bauteil für die Trittschall-Anforderung wählen.";
-        a = TrittschallanforderungAus(vorgaben[zeilen[d.combo_TrittBauteil]]);
+    if (t.art == Art::Keine) return std::nullopt;
+    const auto u = ZehntelAusText(t.edit_uprog, sep, kUProgMaxZehntel);
+    if (!u) return texte.uprog;
+    Anforderung a;
+    if (t.art == Art::Vorgabe) {
+        const auto zeilen = VorgabenFuer(trittschall, t.combo_Norm, t.combo_Gebaeude);
+        if (t.combo_Bauteil < 0 || t.combo_Bauteil >= static_cast<int>(zeilen.size()))
+            return texte.bauteil;
+        a = AnforderungAus(Anforderungsvorgaben()[zeilen[t.combo_Bauteil]]);
     } else {
-        const auto wert = Dezibel(d.edit_TrittWert, sep, kAnforderungMax);
-        if (!wert) return "Die Trittschall-Anforderung muss eine Zahl zwischen 0 und 150 dB sein.";
-        a.wert = *wert;
-        a.quelle = d.edit_TrittQuelle;
+        const auto wert = ZehntelAusText(t.edit_Wert, sep, kAnforderungMaxZehntel);
+        if (!wert) return texte.wert;
+        if (IstHoechstwert(t.combo_Groesse) != trittschall) return texte.wert;
+        if (Zeichenzahl(t.edit_Quelle) > kMaxBlockwert)
+            return std::string(texte.quelle) + " ist länger als " + std::to_string(kMaxBlockwert) +
+                   " Zeichen.";
+        a = AnforderungFuer(t.combo_Groesse, *wert);
+        a.quelle = t.edit_Quelle;
+        a.zeile = t.zeile;
     }
-    a.u_prog = *u;
+    a.u_prog_zehntel = *u;
     ergebnis = a;
     return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<std::string_view> Gebaeudearten() {
-    return Gebaeudearten(Anforderungsvorgaben());
+std::vector<std::string_view> Normen(bool trittschall) {
+    std::vector<std::string_view> normen;
+    for (const auto& v : Anforderungsvorgaben())
+        if (VonArt(v, trittschall)) Einmal(normen, v.norm);
+    return normen;
 }
 
-std::vector<std::string_view> Gebaeudearten(const std::vector<Anforderungsvorgabe>& vorgaben) {
+std::vector<std::string_view> Gebaeudearten(bool trittschall, int norm) {
+    const auto normen = Normen(trittschall);
     std::vector<std::string_view> arten;
-    for (const auto& v : vorgaben)
-        if (arten.empty() || arten.back() != v.gebaeude) arten.push_back(v.gebaeude);
+    if (norm < 0 || norm >= static_cast<int>(normen.size())) return arten;
+    for (const auto& v : Anforderungsvorgaben())
+        if (VonArt(v, trittschall) && v.norm == normen[norm]) Einmal(arten, v.gebaeude);
     return arten;
 }
 
-std::vector<int> VorgabenFuer(int gebaeude) {
-    return VorgabenFuer(Anforderungsvorgaben(), gebaeude);
-}
-
-std::vector<int> VorgabenFuer(const std::vector<Anforderungsvorgabe>& vorgaben, int gebaeude) {
-    const auto arten = Gebaeudearten(vorgaben);
+std::vector<int> VorgabenFuer(bool trittschall, int norm, int gebaeude) {
+    const auto normen = Normen(trittschall);
+    const auto arten = Gebaeudearten(trittschall, norm);
     std::vector<int> zeilen;
     if (gebaeude < 0 || gebaeude >= static_cast<int>(arten.size())) return zeilen;
-    for (int i = 0; i < static_cast<int>(vorgaben.size()); ++i)
-        if (vorgaben[i].gebaeude == arten[gebaeude]) zeilen.push_back(i);
+    const auto& vorgaben = Anforderungsvorgaben();
+    for (int i = 0; i < static_cast<int>(vorgaben.size()); ++i) {
+        const auto& v = vorgaben[i];
+        if (VonArt(v, trittschall) && v.norm == normen[norm] && v.gebaeude == arten[gebaeude])
+            zeilen.push_back(i);
+    }
     return zeilen;
 }
 
+void ArtWaehlen(AnforderungDialog::Teil& t, Art art) {
+    if (t.art == art) return;
+    t.art = art;
+    t.edit_Quelle.clear();
+    t.zeile.clear();
+}
+
 AnforderungDialog AnforderungDialogFuellen(const Projekt& p) {
-    const char sep = p.Dezimaltrenner;
     AnforderungDialog d;
-    d.edit_uprog = Zehntel(kUProgVorgabe, sep);
-    TrittschallFuellen(p, d);
-    if (!p.Nachweis) return d;
-    const Anforderung& a = *p.Nachweis;
-    d.edit_uprog = Zehntel(a.u_prog, sep);
-    d.combo_Groesse = a.groesse;
-    d.edit_Wert = FormatGeneral(a.wert, sep);
-    d.edit_Quelle = a.quelle;
-    d.art = AnforderungDialog::Art::Eigene;
-    // A published row, unchanged, opens as that row.
-    const auto arten = Gebaeudearten();
-    for (int g = 0; g < static_cast<int>(arten.size()); ++g) {
-        const auto zeilen = VorgabenFuer(g);
-        for (int z = 0; z < static_cast<int>(zeilen.size()); ++z) {
-            Anforderung vorgabe = AnforderungAus(Anforderungsvorgaben()[zeilen[z]]);
-            vorgabe.u_prog = a.u_prog;
-            if (vorgabe == a) {
-                d.art = AnforderungDialog::Art::Vorgabe;
-                d.combo_Gebaeude = g;
-                d.combo_Bauteil = z;
-            }
-        }
-    }
+    d.luft = TeilFuellen(p.Nachweis, false, p.Dezimaltrenner);
+    d.tritt = TeilFuellen(p.TrittschallAnforderung, true, p.Dezimaltrenner);
     return d;
 }
 
 Anforderungseingabe AnforderungAuswerten(const AnforderungDialog& d, char sep) {
     Anforderungseingabe e;
-    if (d.art != AnforderungDialog::Art::Keine) {
-        const auto u = Dezibel(d.edit_uprog, sep, kUProgMax);
-        if (!u) return Abgelehnt("Das Vorhaltemaß u_prog muss zwischen 0 und 10 dB liegen.");
-        Anforderung a;
-        if (d.art == AnforderungDialog::Art::Vorgabe) {
-            const auto zeilen = VorgabenFuer(d.combo_Gebaeude);
-            if (d.combo_Bauteil < 0 || d.combo_Bauteil >= static_cast<int>(zeilen.size()))
-                return Abgelehnt("Bitte ein Bauteil wählen.");
-            a = AnforderungAus(Anforderungsvorgaben()[zeilen[d.combo_Bauteil]]);
-        } else {
-            const auto wert = Dezibel(d.edit_Wert, sep, kAnforderungMax);
-            if (!wert)
-                return Abgelehnt("Die Anforderung muss eine Zahl zwischen 0 und 150 dB sein.");
-            a.groesse = d.combo_Groesse;
-            a.wert = *wert;
-            a.quelle = d.edit_Quelle;
-        }
-        a.u_prog = *u;
-        e.anforderung = a;
-    }
-    if (auto fehler = TrittschallAuswerten(d, sep, e.trittschall)) return Abgelehnt(*fehler);
+    if (auto fehler = TeilAuswerten(d.luft, false, sep, e.anforderung)) return Abgelehnt(*fehler);
+    if (auto fehler = TeilAuswerten(d.tritt, true, sep, e.trittschall)) return Abgelehnt(*fehler);
     return e;
 }
 

@@ -1,6 +1,7 @@
-// The working state of the dialog "Anforderung" without its window: no requirement, a published
-// one chosen by building type and element, or an own value with its quantity and source; and
-// the safety margin u_prog.
+// The working state of the dialog "Anforderung" without its window. The dialog holds two
+// requirements of one kind each, the airborne one (R'w or DnT,w) and, for a floor, the impact one
+// (L'n,w); each is none, a published one chosen by standard, building type and element, or an
+// own value with its source; and each has its safety margin u_prog.
 #pragma once
 
 #include <optional>
@@ -15,42 +16,47 @@ namespace phonikon {
 
 struct AnforderungDialog {
     enum class Art { Keine, Vorgabe, Eigene };
-    Art art = Art::Keine;
-    int combo_Gebaeude = 0;  // index into Gebaeudearten()
-    int combo_Bauteil = 0;   // index into VorgabenFuer(combo_Gebaeude)
-    Nachweisgroesse combo_Groesse = Nachweisgroesse::R_w;
-    std::string edit_Wert;    // own required value [dB]
-    std::string edit_Quelle;  // own source ("VDI 4100, SSt II", "Vertrag" …)
-    std::string edit_uprog;   // safety margin [dB]
 
-    // Impact sound of a floor: none, a published maximum of L'n,w or an own one.
-    Art tritt_art = Art::Keine;
-    int combo_TrittGebaeude = 0;  // index into Gebaeudearten(Trittschallvorgaben())
-    int combo_TrittBauteil = 0;   // index into VorgabenFuer(Trittschallvorgaben(), …)
-    std::string edit_TrittWert;   // own highest L'n,w [dB]
-    std::string edit_TrittQuelle;
-    std::string edit_Tritt_uprog;  // safety margin for impact sound [dB]
+    // One requirement as the dialog's panel holds it.
+    struct Teil {
+        Art art = Art::Keine;
+        int combo_Norm = 0;      // index into Normen(trittschall)
+        int combo_Gebaeude = 0;  // index into Gebaeudearten(trittschall, norm)
+        int combo_Bauteil = 0;   // index into VorgabenFuer(trittschall, norm, gebaeude)
+        Nachweisgroesse combo_Groesse = Nachweisgroesse::R_w;  // of an own requirement
+        std::string edit_Wert;                                 // own required value [dB]
+        std::string edit_Quelle;  // own source ("VDI 4100, SSt II", "Vertrag" …)
+        std::string zeile;        // the row an own requirement brought from the file
+        std::string edit_uprog;   // safety margin [dB]
+
+        bool operator==(const Teil&) const = default;
+    };
+    Teil luft;
+    Teil tritt{Art::Keine, 0, 0, 0, Nachweisgroesse::L_n_w, {}, {}, {}, {}};
 
     bool operator==(const AnforderungDialog&) const = default;
 };
 
-// The building types of the published requirements, in the order of the standard's tables.
-std::vector<std::string_view> Gebaeudearten();
-std::vector<std::string_view> Gebaeudearten(const std::vector<Anforderungsvorgabe>& vorgaben);
+// The standards with published requirements of the kind (airborne or impact sound), in order.
+std::vector<std::string_view> Normen(bool trittschall);
+// The building types of a standard, in the order of its tables.
+std::vector<std::string_view> Gebaeudearten(bool trittschall, int norm);
+// The rows (indices into Anforderungsvorgaben()) of one building type of a standard.
+std::vector<int> VorgabenFuer(bool trittschall, int norm, int gebaeude);
 
-// The rows (indices into Anforderungsvorgaben(), or into `vorgaben`) of one building type.
-std::vector<int> VorgabenFuer(int gebaeude);
-std::vector<int> VorgabenFuer(const std::vector<Anforderungsvorgabe>& vorgaben, int gebaeude);
+// Choosing none, a published or an own requirement: another kind starts without the source and
+// row of the one before, so that an own value never cites a standard it does not come from.
+void ArtWaehlen(AnforderungDialog::Teil& t, AnforderungDialog::Art art);
 
-// The dialog as it opens on the project's requirement.
+// The dialog as it opens on the project's requirements.
 AnforderungDialog AnforderungDialogFuellen(const Projekt& p);
 
-// The requirement the dialog stands for (nothing for "keine Anforderung"), or the German message
-// why the input cannot be taken.
+// The requirements the dialog stands for (nothing for "keine Anforderung"), or the German
+// message why the input cannot be taken.
 struct Anforderungseingabe {
     std::optional<Anforderung> anforderung;
     std::optional<std::string> fehler;
-    std::optional<Trittschallanforderung> trittschall;
+    std::optional<Anforderung> trittschall;
 };
 Anforderungseingabe AnforderungAuswerten(const AnforderungDialog& d, char sep);
 

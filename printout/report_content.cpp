@@ -240,7 +240,7 @@ class Berichtsbau {
         const bool tritt = !tritt_.empty() && p_.TrittschallNachweisStand.gefordert;
         if (!luft && !tritt) return 0;
         if (!luft) {
-            const Trittschallanforderung& a = *p_.TrittschallAnforderung;
+            const Anforderung& a = *p_.TrittschallAnforderung;
             s.Form(Berichtsform::Art::Rahmen, 56, 612, breit + 8, 112);
             s.Text(
                 "lb_Nachweis", 60, 616, breit,
@@ -266,15 +266,14 @@ class Berichtsbau {
     // The impact proof on the cover page in two rows: `kopf` and the requirement, then the
     // comparison value with the verdict beside it.
     void TrittschallNachweiszeilen(Seitenbau& s, int breit, int y, const std::string& kopf) {
-        const Trittschallanforderung& a = *p_.TrittschallAnforderung;
+        const Anforderung& a = *p_.TrittschallAnforderung;
         const Nachweisergebnis& n = p_.TrittschallNachweisStand;
         const char sep = p_.Dezimaltrenner;
-        const std::string groesse(kTrittschallGroesse);
+        const std::string groesse(GroesseText(a.groesse));
         // A long source is shortened, the figures stay whole.
         s.Name("lb_TrittNachweisAnforderung", 60, y, breit, kopf, 10).ende =
-            std::string(kopf.empty() ? "" : ": ") + "erf. " + groesse + " ≤ " +
-            DezibelText(a.wert, sep) +
-            ";  Vorhaltemaß u_prog = " + FormatFixed(a.u_prog, 18, 1, sep) + " dB";
+            std::string(kopf.empty() ? "" : ": ") + AnforderungText(a, sep) +
+            ";  Vorhaltemaß u_prog = " + ZehntelText(a.u_prog_zehntel, sep) + " dB";
         if (!n.erfuellt) {
             s.Name("lb_TrittNachweisUrteil", 60, y + 22, breit, "kein Nachweis: " + n.hinweis, 10,
                    true);
@@ -298,8 +297,8 @@ class Berichtsbau {
                "Nachweis" + (a.quelle.empty() ? std::string() : " nach " + a.quelle), 10, true);
         s.Name("lb_NachweisZeile", 60, 636, breit, a.zeile, 8);
         s.Text("lb_NachweisAnforderung", 60, 652, breit,
-               "erf. " + groesse + " = " + DezibelText(a.wert, sep) +
-                   ";  Vorhaltemaß u_prog = " + FormatFixed(a.u_prog, 18, 1, sep) + " dB",
+               AnforderungText(a, sep) +
+                   ";  Vorhaltemaß u_prog = " + ZehntelText(a.u_prog_zehntel, sep) + " dB",
                10);
         if (!n.erfuellt) {
             s.Name("lb_NachweisUrteil", 60, 676, breit, "kein Nachweis: " + n.hinweis, 10, true);
@@ -478,8 +477,8 @@ class Berichtsbau {
             for (const std::string& teil : Teile(z.text)) {
                 const std::string name = "lb_Tritt" + std::to_string(zeile++);
                 const double punkt = z.fett ? 10 : 9;
-                const bool mitUrteil =
-                    ergebnis && n.erfuellt.has_value() && teil.starts_with(kTrittschallGroesse);
+                const bool mitUrteil = ergebnis && n.erfuellt.has_value() &&
+                                       teil.starts_with(GroesseText(Nachweisgroesse::L_n_w));
                 const int breite = (ergebnis ? kUrteilX - 4 : rechts) - links;
                 const int hoehe = Zeilenbedarf(teil, breite, punkt, z.fett) * Zeilenhoehe(punkt);
                 if (ergebnis) {

@@ -16,6 +16,7 @@ namespace phonikon {
 struct Dateiblock {
     std::string name;
     std::vector<std::pair<std::string, std::string>> werte;  // keys and values, UTF-8
+    std::string roh;  // the block's bytes as they stood in the file, header and line ends included
 
     // The value of the first line with this key; keys are compared exactly.
     const std::string* Wert(std::string_view schluessel) const;
@@ -23,11 +24,27 @@ struct Dateiblock {
 };
 
 // The blocks in the text after the record; lines before the first block and lines without "="
-// are ignored. Accepts CR LF, LF and CR line ends.
+// are ignored. Accepts CR LF, LF and CR line ends. Each block keeps its bytes in `roh`, so that a
+// block the program cannot use or does not know is written back as it was.
 std::vector<Dateiblock> DateibloeckeLesen(std::string_view rest);
 
 // The block as file bytes: "[Name]" and one line per value, each ending in CR LF.
 std::string DateiblockText(const Dateiblock& block);
+
+// The longest value a block holds, in characters, like a line of a lining library: longer than
+// any source, row or name a user types, and short enough that no value can swamp a window or a
+// report.
+inline constexpr std::size_t kMaxBlockwert = 500;
+
+// The characters of a UTF-8 text, as the limit counts them.
+std::size_t Zeichenzahl(std::string_view utf8);
+
+// "Quelle ist länger als 500 Zeichen." for the first value of the block beyond kMaxBlockwert.
+std::optional<std::string> BlockwertZuLang(const Dateiblock& block);
+
+// A number as a block stores it: the general form with a point where that reads back as the same
+// value (so everyday values keep their text), else the shortest text that does.
+std::string BlockZahlText(long double x);
 
 // A number of a block value: point as decimal separator; nothing for any other text.
 std::optional<long double> BlockZahl(const std::string& text);

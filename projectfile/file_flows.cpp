@@ -124,6 +124,22 @@ std::optional<std::string> Projekt_Neu(Projekt& p) {
     return Projekt_Frisch(p);
 }
 
+namespace {
+
+// A message of the window's boxes as one line: its line breaks and runs of blanks as one blank.
+std::string EineZeile(std::string_view text) {
+    std::string zeile;
+    for (const char c : text) {
+        const bool leer = c == ' ' || c == '\n';
+        if (leer && (zeile.empty() || zeile.back() == ' ')) continue;
+        zeile += leer ? ' ' : c;
+    }
+    while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
+    return zeile;
+}
+
+}  // namespace
+
 OeffnenErgebnis Projekt_Einlesen(Projekt& p, const std::string& pfad) {
     p.DateiVersion = 0;
     // The project is calculated once it has been read; a run on the empty project would go
@@ -142,6 +158,8 @@ OeffnenErgebnis Projekt_Einlesen(Projekt& p, const std::string& pfad) {
     }
     FensterAktualisieren(p);
     ergebnis.fruehereVersion = p.DateiVersion < 2.0L;
+    if (ergebnis.fruehereVersion) ergebnis.hinweise.push_back(EineZeile(kFruehereVersionMeldung));
+    ergebnis.hinweise.insert(ergebnis.hinweise.end(), p.Lesehinweise.begin(), p.Lesehinweise.end());
 
     p.BerechnungAktiv = 1;
     Skizzenfarben(p);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/project_state.h"
 
@@ -20,6 +21,9 @@ struct OeffnenErgebnis {
     std::optional<std::string> fehler;        // I/O message: the open project was left untouched
     bool fruehereVersion = false;             // show the earlier-format information
     std::optional<std::string> rechenfehler;  // conversion message of the final calculation
+    // What the window tells about the file, one line each, for a tool without window: the
+    // earlier format, and every block that was not taken over.
+    std::vector<std::string> hinweise;
 };
 
 // Open after the dialog: reads into a copy of the project (reset, TBName emptied), refreshes the

@@ -13,18 +13,14 @@ std::string EingabeUnbrauchbar(const std::string& grund) {
     return "Die Trittschall-Eingaben in der Datei wurden nicht übernommen: " + grund;
 }
 
-std::string AnforderungUnbrauchbar(const std::string& grund) {
-    return "Die Trittschall-Anforderung in der Datei wurde nicht übernommen: " + grund;
-}
-
 std::string Wiedergabe(const std::string* text) {
     return "\"" + (text ? *text : std::string()) + "\"";
 }
 
 // A mass or stiffness: the shortest text that reads back the same, with one decimal at least.
 std::string MitDezimale(long double x) {
-    std::string text = FormatGeneral(x, '.');
-    if (text.find_first_of(".E") == std::string::npos) text += ".0";
+    std::string text = BlockZahlText(x);
+    if (text.find_first_of(".Ee") == std::string::npos) text += ".0";
     return text;
 }
 
@@ -33,10 +29,10 @@ std::string MitDezimale(long double x) {
 std::optional<Dateiblock> TrittschallBlock(const Projekt& p) {
     if (!p.Trittschall) return std::nullopt;
     const Trittschalleingabe& e = *p.Trittschall;
-    Dateiblock b{std::string(kTrittschallBlock), {}};
+    Dateiblock b{std::string(kTrittschallBlock), {}, {}};
     b.werte = {{"Raum_unten", std::to_string(e.Raum_unten)},
                {"dLw_Art", std::string(DeltaLwArtText(e.dLw_Art))},
-               {"dLw", FormatGeneral(e.dLw, '.')},
+               {"dLw", BlockZahlText(e.dLw)},
                {"Estrich_m", MitDezimale(e.Estrich_m)},
                {"Estrich_s", MitDezimale(e.Estrich_s)}};
     return b;
@@ -44,6 +40,7 @@ std::optional<Dateiblock> TrittschallBlock(const Projekt& p) {
 
 std::optional<std::string> TrittschallAusBlock(const Dateiblock& block, Projekt& p) {
     p.Trittschall.reset();
+    if (auto zuLang = BlockwertZuLang(block)) return EingabeUnbrauchbar(*zuLang);
     Trittschalleingabe e;
     const std::string* raum = block.Wert("Raum_unten");
     if (!raum || (*raum != "1" && *raum != "2"))
@@ -67,39 +64,6 @@ std::optional<std::string> TrittschallAusBlock(const Dateiblock& block, Projekt&
     e.Estrich_m = *m;
     e.Estrich_s = *s;
     TrittschallSetzen(p, e);
-    return std::nullopt;
-}
-
-std::optional<Dateiblock> TrittschallNachweisBlock(const Projekt& p) {
-    if (!p.TrittschallAnforderung) return std::nullopt;
-    const Trittschallanforderung& a = *p.TrittschallAnforderung;
-    Dateiblock b{std::string(kTrittschallNachweisBlock), {}};
-    b.werte = {{"Groesse", std::string(kTrittschallGroesse)},
-               {"Anforderung", FormatGeneral(a.wert, '.')},
-               {"u_prog", FormatFixed(a.u_prog, 18, 1, '.')},
-               {"Quelle", a.quelle},
-               {"Zeile", a.zeile}};
-    return b;
-}
-
-std::optional<std::string> TrittschallNachweisAusBlock(const Dateiblock& block, Projekt& p) {
-    p.TrittschallAnforderung.reset();
-    const std::string* groesse = block.Wert("Groesse");
-    if (groesse && *groesse != kTrittschallGroesse)
-        return AnforderungUnbrauchbar("unbekannte Größe " + Wiedergabe(groesse) + ".");
-    std::string grund;
-    const auto wert = BlockZahlImBereich(block, "Anforderung", kAnforderungMax, "von 0 bis 150 dB",
-                                         std::nullopt, grund);
-    if (!wert) return AnforderungUnbrauchbar(grund);
-    const auto u = BlockZahlImBereich(block, "u_prog", kUProgMax, "von 0 bis 10 dB",
-                                      kUProgTrittschallVorgabe, grund);
-    if (!u) return AnforderungUnbrauchbar(grund);
-    Trittschallanforderung a;
-    a.wert = *wert;
-    a.u_prog = *u;
-    if (const std::string* q = block.Wert("Quelle")) a.quelle = *q;
-    if (const std::string* z = block.Wert("Zeile")) a.zeile = *z;
-    p.TrittschallAnforderung = a;
     return std::nullopt;
 }
 

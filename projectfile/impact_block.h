@@ -6,16 +6,8 @@
 //   dLw=0
 //   Estrich_m=100.0
 //   Estrich_s=10.0
-//
-//   [Trittschallnachweis]
-//   Groesse=L'n,w
-//   Anforderung=50
-//   u_prog=3.0
-//   Quelle=DIN 4109-1:2018-01, Tabelle 2
-//   Zeile=Wohnungstrenndecken (auch -treppen)
-// The impact requirement has a block of its own rather than keys in "[Nachweis]": a floor may
-// carry it alone, and a program that knows only the airborne block then still reads that block
-// unchanged. Keys in any order, unknown keys ignored.
+// The impact requirement is a requirement block of its own (requirement_block.h). Keys in any
+// order, unknown keys ignored.
 #pragma once
 
 #include <optional>
@@ -28,7 +20,6 @@
 namespace phonikon {
 
 inline constexpr std::string_view kTrittschallBlock = "Trittschall";
-inline constexpr std::string_view kTrittschallNachweisBlock = "Trittschallnachweis";
 
 // The block of the impact input; nothing without one (also for a wall, whose input is kept).
 std::optional<Dateiblock> TrittschallBlock(const Projekt& p);
@@ -37,13 +28,5 @@ std::optional<Dateiblock> TrittschallBlock(const Projekt& p);
 // used (unknown room or kind, a value that is no number, negative or beyond the number range)
 // leaves the project without impact input and returns the message saying why.
 std::optional<std::string> TrittschallAusBlock(const Dateiblock& block, Projekt& p);
-
-// The block of the impact requirement; nothing without one.
-std::optional<Dateiblock> TrittschallNachweisBlock(const Projekt& p);
-
-// Takes the impact requirement of the block into the project; an unusable block (another
-// quantity, a value that is no number or out of range) leaves the project without it and
-// returns the message saying why.
-std::optional<std::string> TrittschallNachweisAusBlock(const Dateiblock& block, Projekt& p);
 
 }  // namespace phonikon

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "base/cp1252.h"
@@ -18,6 +19,7 @@ namespace phonikon {
 namespace {
 
 constexpr std::string_view kDateiKopf20 = "Projektdaten: Phonikon Version 2.0";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUngueltigeZahl = "Ungültige numerische Eingabe";
 
 // ----------------------------------------------------------------------------------------------
@@ -61,6 +63,12 @@ class Schreiber {
     // Whether a line came out longer than a reader accepts (only a name can).
     bool ZuLang() const { return zuLang_; }
     void Block(const Dateiblock& block) { text_ += DateiblockText(block); }
+    // A kept block as it stood in the file; one that ended the file without a line end gets one,
+    // so that the next block starts on a line of its own.
+    void Roh(const std::string& bytes) {
+        text_ += bytes;
+        if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') text_ += "\r\n";
+    }
     std::string Ergebnis() && { return std::move(text_); }
 
   private:
@@ -74,27 +82,52 @@ class Schreiber {
     bool zuLang_ = false;
 };
 
-// The record, then the blocks of the data that is in use.
+// The record, then the blocks the file brought and the program could not use or does not know,
+// as they were, then the blocks of the data that is in use: those come last, so that they win
+// over a kept block of the same kind when the file is read again.
 Schreiber Geschrieben(const Projekt& p) {
     Schreiber s;
     projektsatz::Gehen(s, p);
-    if (auto block = NachweisBlock(p)) s.Block(*block);
+    for (const std::string& roh : p.Fremdbloecke) s.Roh(roh);
+    if (auto block = AnforderungBlock(kNachweisBlock, p)) s.Block(*block);
     if (auto block = TrittschallBlock(p)) s.Block(*block);
-    if (auto block = TrittschallNachweisBlock(p)) s.Block(*block);
+    if (auto block = AnforderungBlock(kTrittschallNachweisBlock, p)) s.Block(*block);
     return s;
 }
 
-// Takes the blocks after the record into the project; a block that cannot be used is left out
-// and its message kept for the window.
+// Takes the blocks after the record into the project. A block that cannot be used leaves its
+// data out, its message is kept for the window (the last block of a kind decides) and for the
+// list of the file's messages, and its bytes are kept for the next save, as are those of every
+// block the program does not know.
 void BloeckeUebernehmen(std::string_view rest, Projekt& p) {
+    // The block each kind's data came from: a later block of the kind replaces that data (or,
+    // unusable, drops it), and the earlier block is then kept as one not used.
+    std::map<std::string, std::string> genommen;
     for (const Dateiblock& block : DateibloeckeLesen(rest)) {
-        if (block.name == kNachweisBlock) {
-            if (auto hinweis = NachweisAusBlock(block, p)) p.NachweisHinweis = *hinweis;
-        } else if (block.name == kTrittschallBlock) {
-            p.TrittschallHinweis = TrittschallAusBlock(block, p).value_or("");
-        } else if (block.name == kTrittschallNachweisBlock) {
-            p.TrittschallAnforderungHinweis = TrittschallNachweisAusBlock(block, p).value_or("");
+        if (auto vorher = genommen.find(block.name); vorher != genommen.end()) {
+            p.Fremdbloecke.push_back(std::move(vorher->second));
+            genommen.erase(vorher);
         }
+        std::optional<std::string> hinweis;
+        if (block.name == kNachweisBlock.name) {
+            hinweis = AnforderungAusBlock(kNachweisBlock, block, p);
+            p.NachweisHinweis = hinweis.value_or("");
+        } else if (block.name == kTrittschallBlock) {
+            hinweis = TrittschallAusBlock(block, p);
+            p.TrittschallHinweis = hinweis.value_or("");
+        } else if (block.name == kTrittschallNachweisBlock.name) {
+            hinweis = AnforderungAusBlock(kTrittschallNachweisBlock, block, p);
+            p.TrittschallAnforderungHinweis = hinweis.value_or("");
+        } else {
+            p.Fremdbloecke.push_back(block.roh);
+            continue;
+        }
+        if (!hinweis) {
+            genommen[block.name] = block.roh;
+            continue;
+        }
+        p.Lesehinweise.push_back(*hinweis);
+        p.Fremdbloecke.push_back(block.roh);
     }
 }
 
@@ -111,7 +144,10 @@ struct ZeilenFehler {};
 // writes ends the reading before it is held anywhere.
 class Leser {
   public:
-    explicit Leser(std::string_view daten) : d_(daten.substr(0, daten.find('\x1A'))) {}
+    // A UTF-8 byte-order mark that an editor put in front of the header is no part of it.
+    explicit Leser(std::string_view daten) : d_(daten.substr(0, daten.find('\x1A'))) {
+        if (d_.starts_with(kUtf8Bom)) d_.remove_prefix(kUtf8Bom.size());
+    }
 
     void Kopf(long double& version) {
         const std::string_view kopf = Zeile();

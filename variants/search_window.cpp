@@ -298,9 +298,8 @@ void TForm_Bauteilsuche::ZielFuellen() {
     const char sep = p_.Dezimaltrenner;
     if (p_.Nachweis) {
         const Anforderung& a = *p_.Nachweis;
-        QString text = "Anforderung des Projekts: erf. " + Q(std::string(GroesseText(a.groesse))) +
-                       " = " + Q(DezibelText(a.wert, sep)) +
-                       ", u_prog = " + Q(FormatFixed(a.u_prog, 18, 1, sep)) + " dB";
+        QString text = "Anforderung des Projekts: " + Q(AnforderungText(a, sep)) +
+                       ", u_prog = " + Q(ZehntelText(a.u_prog_zehntel, sep)) + " dB";
         if (!a.quelle.empty()) text += " (" + Q(a.quelle) + ")";
         rb_ZielProjekt_->setText(text);
         rb_ZielProjekt_->setEnabled(true);
@@ -311,7 +310,7 @@ void TForm_Bauteilsuche::ZielFuellen() {
         rb_ZielEigen_->setChecked(true);
     }
     if (edit_UProg_->text().isEmpty())
-        edit_UProg_->setText(Q(FormatFixed(kUProgVorgabe, 18, 1, sep)));
+        edit_UProg_->setText(Q(ZehntelText(UProgVorgabeZehntel(Nachweisgroesse::R_w), sep)));
     const bool eigen = rb_ZielEigen_->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{combo_Groesse_, edit_Ziel_, edit_UProg_})
         w->setEnabled(eigen);
@@ -343,16 +342,18 @@ std::optional<QString> TForm_Bauteilsuche::AuftragLesen(Suchauftrag& a) const {
     if (rb_ZielProjekt_->isChecked() && p_.Nachweis) {
         a.ziel = *p_.Nachweis;
     } else {
-        const auto wert = zahl(edit_Ziel_, -1), uProg = zahl(edit_UProg_, kUProgVorgabe);
-        if (!wert || *wert < 0 || *wert > kAnforderungMax)
-            return QString("Der Zielwert muss zwischen 0 und 150 dB liegen.");
-        if (!uProg || *uProg < 0 || *uProg > kUProgMax)
-            return QString("Das Vorhaltemaß u_prog muss zwischen 0 und 10 dB liegen.");
-        a.ziel = Anforderung{};
-        a.ziel.groesse =
-            combo_Groesse_->currentIndex() == 1 ? Nachweisgroesse::DnT_w : Nachweisgroesse::R_w;
-        a.ziel.wert = *wert;
-        a.ziel.u_prog = *uProg;
+        // Target and u_prog in tenths, as every requirement is held.
+        const std::string uText = edit_UProg_->text().trimmed().toStdString();
+        const auto wert =
+            ZehntelAusText(edit_Ziel_->text().toStdString(), sep, kAnforderungMaxZehntel);
+        const auto uProg = uText.empty() ? UProgVorgabeZehntel(Nachweisgroesse::R_w)
+                                         : ZehntelAusText(uText, sep, kUProgMaxZehntel);
+        if (!wert) return QString("Der Zielwert muss zwischen 0 und 150 dB liegen.");
+        if (!uProg) return QString("Das Vorhaltemaß u_prog muss zwischen 0 und 10 dB liegen.");
+        a.ziel = AnforderungFuer(
+            combo_Groesse_->currentIndex() == 1 ? Nachweisgroesse::DnT_w : Nachweisgroesse::R_w,
+            *wert);
+        a.ziel.u_prog_zehntel = *uProg;
     }
     a.sortierung = static_cast<Sortierung>(combo_Sortierung_->currentIndex());
     a.jeAufbauEinmal = chk_JeAufbau_->isChecked();

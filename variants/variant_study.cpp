@@ -58,7 +58,7 @@ std::string VarianteHinzufuegen(Projekt& p, Variantenstudie& s) {
 
 std::optional<Anforderungslinie> AnforderungslinieVon(const Projekt& p) {
     if (!p.Nachweis) return std::nullopt;
-    return Anforderungslinie{p.Nachweis->wert + p.Nachweis->u_prog,
+    return Anforderungslinie{(p.Nachweis->wert_zehntel + p.Nachweis->u_prog_zehntel) / 10.0L,
                              p.Nachweis->groesse == Nachweisgroesse::DnT_w};
 }
 

@@ -90,7 +90,7 @@ TEST(CliSuche, JsonLinesBestFirst) {
     Projekt_Frisch(p);
     ASSERT_FALSE(Projekt_Einlesen(p, kBeispiel).fehler);
     Suchauftrag a;
-    a.ziel.wert = 53;
+    a.ziel.wert_zehntel = 530;
     a.raum.vorsatzschalen = Vorsatzschalenwahl::beide;
     a.anzahl = 5;
     const Suchergebnis e = Bauteilsuche(p, a, SuchbibliothekenLaden("/nonexistent").bibliotheken);
@@ -127,8 +127,8 @@ TEST_F(CliSucheAnforderung, TheProjectsRequirementIsTheTarget) {
     Projekt_Frisch(p);
     ASSERT_FALSE(Projekt_Einlesen(p, kBeispiel).fehler);
     Anforderung a;
-    a.wert = 52;
-    a.u_prog = 3;
+    a.wert_zehntel = 520;
+    a.u_prog_zehntel = 30;
     a.quelle = "Vertrag";
     p.Nachweis = a;
     const std::string datei = Pfad("mit_anforderung.dat");

@@ -160,6 +160,46 @@ TEST(Cli, CopyWritesTheSameBytes) {
     EXPECT_EQ(proc.ausgabe, "/proc/phonikon.dat: Datei kann nicht geschrieben werden\n");
 }
 
+// What the window says on opening a file, the tool says on stderr, and a copy keeps the blocks
+// it could not use or does not know byte for byte: nothing is dropped without a word.
+class CliDatei : public phonikon::test::MitTempOrdner {};
+
+TEST_F(CliDatei, FileMessagesOnStderrAndKeptBlocks) {
+    auto lesen = [](const std::string& p) { return Inhalt(p); };
+    const std::string beispiel = lesen(kBeispiel);
+    const std::string bloecke =
+        "[Trittschall]\r\nRaum_unten=3\r\ndLw_Art=Direkt\r\n[Zukunft]\nWert=1\n";
+    const std::string alt =
+        "Projektdaten: Phonikon Version 1.0" + beispiel.substr(beispiel.find("\r\n"));
+    const struct {
+        std::string name, bytes, meldung, kopie;
+    } faelle[] = {
+        {"bloecke.dat", beispiel + bloecke,
+         "Die Trittschall-Eingaben in der Datei wurden nicht übernommen: Raum_unten = \"3\" ist "
+         "weder 1 noch 2.",
+         beispiel + bloecke},
+        {"alt.dat", alt,
+         "Die eingelesene Datei wurde nicht mit der aktuellen Programmversion erstellt! In der "
+         "neuen Version ist zur Bestimmung von D,nTW die Angabe des Raumvolumens hinzugekommen. "
+         "Weitere Informationen sind dem Handbuch (siehe Menüleiste / Info) zu entnehmen.",
+         ""},
+        {"bom.dat", "\xEF\xBB\xBF" + beispiel, "", beispiel},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string datei = Pfad(f.name);
+        Schreiben(datei, f.bytes);
+        const std::string fehler = Pfad("stderr.txt");
+        const std::string erwartet = f.meldung.empty() ? "" : datei + ": " + f.meldung + "\n";
+        EXPECT_EQ(Starte("json '" + datei + "'", "2>'" + fehler + "'").status, 0);
+        EXPECT_EQ(lesen(fehler), erwartet);
+        const std::string kopie = Pfad("kopie_" + f.name);
+        EXPECT_EQ(Starte("kopie '" + datei + "' '" + kopie + "'", "2>'" + fehler + "'").status, 0);
+        EXPECT_EQ(lesen(fehler), erwartet);
+        if (!f.kopie.empty()) EXPECT_EQ(lesen(kopie), f.kopie);
+    }
+}
+
 // A requirement from the command line replaces the file's own for every file: beispiel.dat has
 // R'w = 51,0 dB and DnT,w 52,1 / 53,0 dB.
 TEST(Cli, RequirementFromTheCommandLine) {

@@ -79,5 +79,34 @@ TEST(Befehlszeile, PdfGetsTheSameRequest) {
     EXPECT_FALSE(weiter.ohneDeckblatt);
 }
 
+// A requirement and u_prog from the command line are taken in tenths, rounded on their digits,
+// and phonikon-pdf gets exactly those tenths: json and pdf prove against the same value.
+TEST(Befehlszeile, RequirementInTenthsReachesThePdfUnchanged) {
+    const struct {
+        const char *anforderung, *uprog;
+        int wert, u;
+    } faelle[] = {
+        {"55.8499999999999999", "2.049999999999999999", 558, 20},
+        {"55.85", "2.05", 559, 21},
+        {"R'w=52,25", "0", 523, 0},
+        {"DnT,w=150", "10", 1500, 100},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.anforderung);
+        const Befehlszeile z = Befehlszeile_Zerlegen(
+            {"json", "a.dat", "--anforderung", f.anforderung, "--u-prog", f.uprog});
+        ASSERT_EQ(z.fehler, "");
+        ASSERT_TRUE(z.nachweis.anforderung);
+        EXPECT_EQ(z.nachweis.anforderung->wert_zehntel, f.wert);
+        EXPECT_EQ(z.nachweis.uProg, f.u);
+        const Befehlszeile weiter = Befehlszeile_Zerlegen(Befehlszeile_FuerPdf(z, {"a.dat"}));
+        EXPECT_EQ(weiter.nachweis.anforderung, z.nachweis.anforderung);
+        EXPECT_EQ(weiter.nachweis.uProg, z.nachweis.uProg);
+    }
+    for (const char* falsch : {"150.1", "-1", "L'n,w=50", "53x"})
+        EXPECT_FALSE(AnforderungAusText(falsch)) << falsch;
+    EXPECT_FALSE(UProgAusText("10.1"));
+}
+
 }  // namespace
 }  // namespace phonikon

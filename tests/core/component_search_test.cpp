@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <thread>
@@ -46,7 +47,7 @@ const Vorsatzschalenbibliotheken& Bibliotheken() {
 Anforderung Ziel(long double wert, Nachweisgroesse g = Nachweisgroesse::R_w) {
     Anforderung a;
     a.groesse = g;
-    a.wert = wert;
+    a.wert_zehntel = static_cast<int>(std::lround(static_cast<double>(wert) * 10));
     return a;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "calc/project_reset.h"
 #include "impact_example.h"
@@ -86,6 +87,11 @@ TEST(TrittschallDatei, UnusableBlockOpensWithoutImpactInputAndSaysWhy) {
          "Estrich_m = \"-5\" ist keine Zahl ab 0."},
         {"Raum_unten=2\r\ndLw_Art=Estrich_Zement\r\nEstrich_s=1e400\r\n",
          "Estrich_s = \"1e400\" ist keine Zahl ab 0."},
+        {"Raum_unten=2\r\ndLw_Art=Direkt\r\ndLw=-1\r\n", "dLw = \"-1\" ist keine Zahl ab 0."},
+        {"Raum_unten=2\r\ndLw_Art=direkt\r\n", "unbekannte Art \"direkt\" für ΔLw."},
+        {"Raum_unten=2\r\ndLw_Art=Direkt\r\ndLw=12\t\r\n", "dLw = \"12\t\" ist keine Zahl ab 0."},
+        {"Raum_unten=2\r\ndLw_Art=Direkt\r\nNotiz=" + std::string(501, 'x') + "\r\n",
+         "Notiz ist länger als 500 Zeichen."},
     };
     const Projekt vorlage = test::Deckenbeispiel();
     Projekt ohneEingabe = vorlage;
@@ -98,8 +104,10 @@ TEST(TrittschallDatei, UnusableBlockOpensWithoutImpactInputAndSaysWhy) {
         EXPECT_FALSE(q.Trittschall);
         EXPECT_EQ(q.TrittschallHinweis,
                   "Die Trittschall-Eingaben in der Datei wurden nicht übernommen: " + f.grund);
-        // Everything else of the file is read as without the block.
-        EXPECT_EQ(Projektdatei_Text(q), Projektdatei_Text(ohneEingabe));
+        // Everything else of the file is read as without the block, and a save keeps the block
+        // as it was.
+        EXPECT_EQ(Projektdatei_Text(q), Projektdatei_Text(vorher) + kopf + f.block);
+        EXPECT_EQ(q.Lesehinweise, std::vector<std::string>{q.TrittschallHinweis});
         Berechnen(q);
         EXPECT_EQ(TrittschallAnzeigen(q).hinweise, std::vector<std::string>{q.TrittschallHinweis});
     }
@@ -109,7 +117,7 @@ TEST(TrittschallDatei, ImpactRequirementHasItsOwnBlock) {
     Projekt p = test::Deckenbeispiel();
     p.Trittschall.reset();
     const std::string ohne = Projektdatei_Text(p);
-    Trittschallanforderung a = TrittschallanforderungAus(Trittschallvorgaben()[0]);
+    const Anforderung a = AnforderungAus(test::Vorgabe(Nachweisgroesse::L_n_w, 0));
     p.TrittschallAnforderung = a;
     const std::string mit = Projektdatei_Text(p);
     EXPECT_EQ(mit, ohne +
@@ -124,7 +132,9 @@ TEST(TrittschallDatei, ImpactRequirementHasItsOwnBlock) {
     for (const auto& [block, grund] : std::vector<std::pair<std::string, std::string>>{
              {"Groesse=R'w\nAnforderung=50\n", "unbekannte Größe \"R'w\"."},
              {"Anforderung=151\n", "Anforderung = \"151\" ist keine Zahl von 0 bis 150 dB."},
-             {"Anforderung=50\nu_prog=11\n", "u_prog = \"11\" ist keine Zahl von 0 bis 10 dB."}}) {
+             {"Anforderung=50\nu_prog=11\n", "u_prog = \"11\" ist keine Zahl von 0 bis 10 dB."},
+             {"Groesse=L'n,w\nAnforderung=150.1\n",
+              "Anforderung = \"150.1\" ist keine Zahl von 0 bis 150 dB."}}) {
         SCOPED_TRACE(block);
         Projekt r = Gelesen(ohne + "[Trittschallnachweis]\n" + block);
         EXPECT_FALSE(r.TrittschallAnforderung);
@@ -134,6 +144,40 @@ TEST(TrittschallDatei, ImpactRequirementHasItsOwnBlock) {
         EXPECT_EQ(r.Fenster.label_TrittschallNachweis,
                   std::vector<std::string>{r.TrittschallAnforderungHinweis});
     }
+
+    // A block of an earlier version without u_prog gets the impact margin of 3,0 dB; the range
+    // ends are taken.
+    for (const auto& [block, wert, u] : std::vector<std::tuple<std::string, int, int>>{
+             {"Anforderung=50\n", 500, 30},
+             {"Anforderung=0\nu_prog=0\n", 0, 0},
+             {"Anforderung=150\nu_prog=10\n", 1500, 100}}) {
+        SCOPED_TRACE(block);
+        Projekt r = Gelesen(ohne + "[Trittschallnachweis]\n" + block);
+        ASSERT_TRUE(r.TrittschallAnforderung);
+        EXPECT_EQ(r.TrittschallAnforderung->groesse, Nachweisgroesse::L_n_w);
+        EXPECT_EQ(r.TrittschallAnforderung->wert_zehntel, wert);
+        EXPECT_EQ(r.TrittschallAnforderung->u_prog_zehntel, u);
+    }
+}
+
+// Every number of the impact block reads back as it was written, bit for bit, whatever form it
+// came in; so a save never turns a project the program opens into one it refuses.
+TEST(TrittschallDatei, NumbersReadBackBitForBit) {
+    for (const char* zahl : {"1.7976931348623157e308", "1e2", "2.5E1", "0.1", "12.345678901234567",
+                             "123456789012345678", "4.9406564584124654e-324", "0"}) {
+        for (const char* schluessel : {"dLw", "Estrich_m", "Estrich_s"}) {
+            SCOPED_TRACE(std::string(schluessel) + "=" + zahl);
+            Projekt q = Gelesen(Projektdatei_Text(test::Beispielprojekt()) +
+                                "[Trittschall]\nRaum_unten=2\ndLw_Art=Estrich_Zement\n" +
+                                schluessel + "=" + zahl + "\n");
+            ASSERT_TRUE(q.Trittschall) << q.TrittschallHinweis;
+            const std::string gespeichert = Projektdatei_Text(q);
+            Projekt r = Gelesen(gespeichert);
+            ASSERT_TRUE(r.Trittschall) << r.TrittschallHinweis;
+            EXPECT_EQ(*r.Trittschall, *q.Trittschall);
+            EXPECT_EQ(Projektdatei_Text(r), gespeichert);
+        }
+    }
 }
 
 // ---- The dialog "Anforderung", impact part ----------------------------------------------------
@@ -142,35 +186,35 @@ TEST(AnforderungDialogTrittschall, PresetOwnValueAndNoneBesideTheAirborneRequire
     Projekt p = test::Deckenbeispiel();
     p.Gespeichert = 1;
     AnforderungDialog d = AnforderungDialogFuellen(p);
-    EXPECT_EQ(d.tritt_art, AnforderungDialog::Art::Keine);
-    EXPECT_EQ(d.edit_Tritt_uprog, "3,0");
+    EXPECT_EQ(d.tritt.art, AnforderungDialog::Art::Keine);
+    EXPECT_EQ(d.tritt.edit_uprog, "3,0");
 
     // Airborne: Mehrfamilienhäuser, Wohnungstrenndecken 54; impact: Schulen 53.
-    d.art = AnforderungDialog::Art::Vorgabe;
-    d.tritt_art = AnforderungDialog::Art::Vorgabe;
-    d.combo_TrittGebaeude = 2;
-    d.combo_TrittBauteil = 0;
+    d.luft.art = AnforderungDialog::Art::Vorgabe;
+    d.tritt.art = AnforderungDialog::Art::Vorgabe;
+    d.tritt.combo_Gebaeude = 2;
+    d.tritt.combo_Bauteil = 0;
     EXPECT_FALSE(AnforderungUebernehmen(d, p));
     ASSERT_TRUE(p.Nachweis);
-    EXPECT_EQ(p.Nachweis->wert, 54);
+    EXPECT_EQ(p.Nachweis->wert_zehntel, 540);
     ASSERT_TRUE(p.TrittschallAnforderung);
-    EXPECT_EQ(p.TrittschallAnforderung->wert, 53);
+    EXPECT_EQ(p.TrittschallAnforderung->wert_zehntel, 530);
     EXPECT_EQ(p.TrittschallAnforderung->quelle, "DIN 4109-1:2018-01, Tabelle 6");
     EXPECT_EQ(p.Gespeichert, 0);
     EXPECT_EQ(p.Fenster.label_TrittschallNachweis.size(), 2u);
     const AnforderungDialog wieder = AnforderungDialogFuellen(p);
-    EXPECT_EQ(wieder.tritt_art, AnforderungDialog::Art::Vorgabe);
-    EXPECT_EQ(wieder.combo_TrittGebaeude, 2);
+    EXPECT_EQ(wieder.tritt.art, AnforderungDialog::Art::Vorgabe);
+    EXPECT_EQ(wieder.tritt.combo_Gebaeude, 2);
 
-    d.tritt_art = AnforderungDialog::Art::Eigene;
-    d.edit_TrittWert = "46";
-    d.edit_TrittQuelle = "VDI 4100, SSt II";
-    d.edit_Tritt_uprog = "2,5";
+    ArtWaehlen(d.tritt, AnforderungDialog::Art::Eigene);
+    d.tritt.edit_Wert = "46";
+    d.tritt.edit_Quelle = "VDI 4100, SSt II";
+    d.tritt.edit_uprog = "2,5";
     EXPECT_FALSE(AnforderungUebernehmen(d, p));
     EXPECT_EQ(*p.TrittschallAnforderung,
-              (Trittschallanforderung{46, 2.5L, "VDI 4100, SSt II", ""}));
+              (Anforderung{Nachweisgroesse::L_n_w, 460, 25, "VDI 4100, SSt II", ""}));
 
-    d.tritt_art = AnforderungDialog::Art::Keine;
+    d.tritt.art = AnforderungDialog::Art::Keine;
     EXPECT_FALSE(AnforderungUebernehmen(d, p));
     EXPECT_FALSE(p.TrittschallAnforderung);
     EXPECT_TRUE(p.Nachweis);  // the airborne requirement stays
@@ -188,11 +232,11 @@ TEST(AnforderungDialogTrittschall, InvalidInputLeavesTheProjectAlone) {
         Projekt p = test::Deckenbeispiel();
         p.Gespeichert = 1;
         AnforderungDialog d = AnforderungDialogFuellen(p);
-        d.art = AnforderungDialog::Art::Eigene;  // a valid airborne part is not taken either
-        d.edit_Wert = "54";
-        d.tritt_art = AnforderungDialog::Art::Eigene;
-        d.edit_TrittWert = f.wert;
-        d.edit_Tritt_uprog = f.uprog;
+        d.luft.art = AnforderungDialog::Art::Eigene;  // a valid airborne part is not taken either
+        d.luft.edit_Wert = "54";
+        d.tritt.art = AnforderungDialog::Art::Eigene;
+        d.tritt.edit_Wert = f.wert;
+        d.tritt.edit_uprog = f.uprog;
         EXPECT_EQ(AnforderungUebernehmen(d, p), f.fehler);
         EXPECT_FALSE(p.Nachweis);
         EXPECT_FALSE(p.TrittschallAnforderung);

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "calc/impact_json.h"
+#include "app/impact_json.h"
 #include "calc/impact_protocol.h"
 #include "calc/protocol.h"
 #include "calc/requirement.h"
@@ -192,10 +192,9 @@ TEST(Trittschall, NoResultsWhileTheInputIsIncomplete) {
 
 // ---- Protocol, report, JSON --------------------------------------------------------------------
 
-Trittschallanforderung Erf(long double wert, long double u = 3.0L) {
-    Trittschallanforderung a;
-    a.wert = wert;
-    a.u_prog = u;
+Anforderung Erf(int wert, int u_zehntel = 30) {
+    Anforderung a = AnforderungFuer(Nachweisgroesse::L_n_w, wert * 10);
+    a.u_prog_zehntel = u_zehntel;
     a.quelle = "DIN 4109-1:2018-01, Tabelle 2";
     a.zeile = "Wohnungstrenndecken (auch -treppen)";
     return a;
@@ -205,7 +204,7 @@ TEST(TrittschallTexte, ProtocolAppendsAfterTheAirborneProofAndKeepsEveryLine) {
     Projekt ohne = test::Deckenbeispiel();
     ohne.Trittschall.reset();
     Anforderung luft;
-    luft.wert = 54;
+    luft.wert_zehntel = 540;
     ohne.Nachweis = luft;
     Berechnen(ohne);
     const auto alt = Protokoll_Erstellen(ohne);
@@ -284,6 +283,27 @@ TEST(TrittschallTexte, ReportBlockAndJsonOfTheWorkedExample) {
     EXPECT_EQ(j["nachweis"]["vergleichswert"].get<double>(), 48.2);
     EXPECT_EQ(j["nachweis"]["reserve"].get<double>(), 1.8);
     EXPECT_TRUE(j["nachweis"]["erfuellt"].get<bool>());
+    EXPECT_TRUE(j["nachweis"]["hinweis"].is_null());
+
+    // Without a verdict every key of the proof is still there, null where there is no value,
+    // as in the airborne proof.
+    p.TrittschallAnforderung->quelle.clear();
+    p.TrittschallAnforderung->zeile.clear();
+    p.Fenster.edit_A = "0";
+    Berechnen(p);
+    const auto ohne = nlohmann::json::parse(TrittschallJson(p))["nachweis"];
+    for (const char* schluessel : {"groesse", "anforderung", "u_prog", "vergleichswert", "reserve",
+                                   "erfuellt", "hinweis", "quelle", "zeile"})
+        EXPECT_TRUE(ohne.contains(schluessel)) << schluessel;
+    EXPECT_EQ(ohne["anforderung"].get<double>(), 50.0);
+    EXPECT_EQ(ohne["u_prog"].get<double>(), 3.0);
+    EXPECT_TRUE(ohne["vergleichswert"].is_null());
+    EXPECT_TRUE(ohne["reserve"].is_null());
+    EXPECT_TRUE(ohne["erfuellt"].is_null());
+    EXPECT_EQ(ohne["hinweis"], "Eingaben unvollständig");
+    EXPECT_TRUE(ohne["quelle"].is_null());
+    EXPECT_TRUE(ohne["zeile"].is_null());
+    p.Fenster.edit_A = test::Deckenbeispiel().Fenster.edit_A;
 
     p.Trittschall.reset();
     Berechnen(p);
@@ -324,7 +344,7 @@ TEST(TrittschallNachweis, VerdictAtTheBoundaryFollowsTheShownValue) {
 TEST(TrittschallNachweis, FloorCarriesBothVerdictsAndAWallNone) {
     Projekt p = test::Deckenbeispiel();
     Anforderung luft;
-    luft.wert = 54;
+    luft.wert_zehntel = 540;
     p.Nachweis = luft;
     p.TrittschallAnforderung = Erf(44);
     Berechnen(p);
@@ -345,8 +365,9 @@ TEST(TrittschallNachweis, FloorCarriesBothVerdictsAndAWallNone) {
 }
 
 TEST(TrittschallNachweis, PresetsAsPublished) {
-    const auto& v = Trittschallvorgaben();
-    ASSERT_EQ(v.size(), 7u);
+    std::vector<Anforderungsvorgabe> v;
+    for (std::size_t i = 0; i < 7; ++i) v.push_back(test::Vorgabe(Nachweisgroesse::L_n_w, i));
+    EXPECT_THROW(test::Vorgabe(Nachweisgroesse::L_n_w, 7), std::out_of_range);
     EXPECT_EQ(v[0].bauteil, "Wohnungstrenndecken (auch -treppen)");
     EXPECT_EQ(v[0].wert, 50);
     EXPECT_EQ(v[1].wert, 53);
@@ -355,7 +376,7 @@ TEST(TrittschallNachweis, PresetsAsPublished) {
     EXPECT_EQ(v[5].wert, 46);
     EXPECT_EQ(v[6].bauteil, "Decken zwischen Unterrichtsräumen und unter Fluren");
     EXPECT_EQ(v[6].wert, 53);
-    EXPECT_EQ(TrittschallanforderungAus(v[0]).u_prog, 3.0L);
+    EXPECT_EQ(AnforderungAus(v[0]).u_prog_zehntel, 30);
 }
 
 }  // namespace

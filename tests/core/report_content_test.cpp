@@ -403,7 +403,7 @@ TEST(BerichtNachweis, BlockNurMitAnforderung) {
     EXPECT_FALSE(ohne.rechenblatt.Text("lb_Urteil"));
 
     Anforderung a;
-    a.wert = 47;
+    a.wert_zehntel = 470;
     a.quelle = "DIN 4109-1:2018-01, Tabelle 4";
     p.Nachweis = a;
     Berechnen(p);
@@ -433,8 +433,8 @@ TEST(BerichtNachweis, BlockNurMitAnforderung) {
 Bericht Decke(int wert = 0, std::optional<Anforderung> luft = std::nullopt) {
     Projekt p = test::Deckenbeispiel();
     if (wert > 0) {
-        p.TrittschallAnforderung = TrittschallanforderungAus(Trittschallvorgaben()[0]);
-        p.TrittschallAnforderung->wert = wert;
+        p.TrittschallAnforderung = AnforderungAus(test::Vorgabe(Nachweisgroesse::L_n_w, 0));
+        p.TrittschallAnforderung->wert_zehntel = wert * 10;
     }
     p.Nachweis = luft;
     Berechnen(p);
@@ -555,7 +555,7 @@ TEST(BerichtTrittschall, SeitenzahlenMitUndOhneDeckblatt) {
 // impact proof takes the airborne block's place.
 TEST(BerichtTrittschall, DeckblattMitTrittschallnachweis) {
     Anforderung luft;
-    luft.wert = 53;
+    luft.wert_zehntel = 530;
     luft.quelle = "DIN 4109-1:2018-01, Tabelle 2";
     const Bericht nurLuft = Decke(0, luft);
     const Bericht beide = Decke(50, luft);

@@ -5,6 +5,7 @@
 
 #include "calc/calculation.h"
 #include "calc/impact_sound.h"
+#include "calc/requirement.h"
 #include "worked_example.h"
 
 namespace phonikon::test {
@@ -30,6 +31,14 @@ inline Projekt Deckenbeispiel(char sep = ',') {
     TrittschallSetzen(p, DirektEingabe());
     Berechnen(p);
     return p;
+}
+
+// The i-th published row of DIN 4109-1 on quantity g (R'w or L'n,w), in the order of its tables.
+inline const Anforderungsvorgabe& Vorgabe(Nachweisgroesse g, std::size_t i) {
+    std::vector<const Anforderungsvorgabe*> zeilen;
+    for (const auto& v : Anforderungsvorgaben())
+        if (v.groesse == g && v.norm == "DIN 4109-1:2018-01") zeilen.push_back(&v);
+    return *zeilen.at(i);
 }
 
 }  // namespace phonikon::test

@@ -136,7 +136,7 @@ class TestImpactGroup : public QObject {
         QCOMPARE(urteil->text(),
                  QString("Anforderung: erf. L'n,w ≤ 50 dB (DIN 4109-1:2018-01, Tabelle 2)\n"
                          "L'n,w + u_prog = 48,6 dB: erfüllt (Reserve 1,4 dB)"));
-        QVERIFY(urteil->styleSheet().contains("#008000"));
+        QVERIFY(urteil->styleSheet().contains("#007000"));
         Bildschirmfoto(w.get(), "hauptfenster_trittschall");
 
         // A stiffer layer: 40 MN/m³ gives ΔLw = 24,0 dB, L'n,w = 54,2 dB; red while typing.

@@ -3,6 +3,7 @@
 // user types, and a wrong input refused by the dialog. With PHONIKON_SCREENSHOTS=<folder> the
 // dialog and the results with a verdict are saved.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,9 @@ class TestRequirement : public QObject {
         QTest::keyClicks(e, text);
     }
     QString Urteil() { return Teil<QLabel>("label_Nachweis")->text(); }
+    void Klicken(QRadioButton* r) {
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+    }
     void Bildschirmfoto(QWidget* fenster, const QString& name) {
         const QString ziel = qEnvironmentVariable("PHONIKON_SCREENSHOTS");
         if (ziel.isEmpty()) return;
@@ -137,6 +141,67 @@ class TestRequirement : public QObject {
         QTest::mouseClick(ImDialog<QPushButton>("btn_Uebernehmen"), Qt::LeftButton);
         QCOMPARE(Urteil(), QString());
         QVERIFY(!w->projekt().Nachweis);
+    }
+
+    // A published row, then "eigene Anforderung": the own value starts without the standard's
+    // source, so that no report cites DIN 4109-1 for a value it does not contain.
+    void eigeneAnforderungOhneQuelleDerVorgabe() {
+        QTest::mouseClick(Teil<QPushButton>("btn_Anforderung"), Qt::LeftButton);
+        Klicken(ImDialog<QRadioButton>("rg_Vorgabe"));
+        QTest::mouseClick(ImDialog<QPushButton>("btn_Uebernehmen"), Qt::LeftButton);
+        QCOMPARE(w->projekt().Nachweis->quelle, std::string("DIN 4109-1:2018-01, Tabelle 2"));
+
+        QTest::mouseClick(Teil<QPushButton>("btn_Anforderung"), Qt::LeftButton);
+        QVERIFY(ImDialog<QRadioButton>("rg_Vorgabe")->isChecked());
+        Klicken(ImDialog<QRadioButton>("rg_Eigene"));
+        QCOMPARE(ImDialog<QLineEdit>("edit_Quelle")->text(), QString());
+        Tippen(ImDialog<QLineEdit>("edit_Wert"), "55");
+        QTest::mouseClick(ImDialog<QPushButton>("btn_Uebernehmen"), Qt::LeftButton);
+        QVERIFY(w->projekt().Nachweis);
+        QCOMPARE(w->projekt().Nachweis->quelle, std::string());
+        QCOMPARE(w->projekt().Nachweis->zeile, std::string());
+        QVERIFY2(Urteil().contains("Anforderung: erf. R'w = 55 dB<"), qPrintable(Urteil()));
+    }
+
+    // The rows of the raised requirements of DIN 4109-5 beside those of DIN 4109-1; the closed
+    // row list shows the required value, and the dialog keeps its width whatever building type
+    // and standard are chosen.
+    void normenUndZeilenMitWert() {
+        QTest::mouseClick(Teil<QPushButton>("btn_Anforderung"), Qt::LeftButton);
+        Klicken(ImDialog<QRadioButton>("rg_Vorgabe"));
+        QCoreApplication::processEvents();
+        const int breite = Dialog()->width();
+        auto* norm = ImDialog<QComboBox>("combo_Norm");
+        auto* gebaeude = ImDialog<QComboBox>("combo_Gebaeude");
+        auto* bauteil = ImDialog<QComboBox>("combo_Bauteil");
+        QCOMPARE(norm->count(), 2);
+        for (int g = 0; g < gebaeude->count(); ++g) {
+            gebaeude->setCurrentIndex(g);
+            QCoreApplication::processEvents();
+            QVERIFY2(bauteil->currentText().startsWith("erf. R'w = "),
+                     qPrintable(bauteil->currentText()));
+            QCOMPARE(Dialog()->width(), breite);
+        }
+        norm->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(Dialog()->width(), breite);
+        QCOMPARE(bauteil->count(), 2);
+        QCOMPARE(bauteil->currentText(), QString("erf. R'w = 56 dB — Wohnungstrennwände"));
+        bauteil->setCurrentIndex(1);
+        QTest::mouseClick(ImDialog<QPushButton>("btn_Uebernehmen"), Qt::LeftButton);
+        QVERIFY(w->projekt().Nachweis);
+        QCOMPARE(w->projekt().Nachweis->wert_zehntel, 570);
+        QCOMPARE(w->projekt().Nachweis->quelle, std::string("DIN 4109-5:2020"));
+
+        // The impact panel offers the same standards for L'n,w.
+        QTest::mouseClick(Teil<QPushButton>("btn_Anforderung"), Qt::LeftButton);
+        QCOMPARE(ImDialog<QComboBox>("combo_Norm")->currentIndex(), 1);  // opens on the row
+        auto* trittNorm = ImDialog<QComboBox>("combo_TrittNorm");
+        QCOMPARE(trittNorm->count(), 2);
+        Klicken(ImDialog<QRadioButton>("rg_TrittVorgabe"));
+        trittNorm->setCurrentIndex(1);
+        QCOMPARE(ImDialog<QComboBox>("combo_TrittBauteil")->currentText(),
+                 QString("erf. L'n,w ≤ 45 dB — Wohnungstrenndecken"));
     }
 
     void falscheEingabeWirdAbgelehnt() {

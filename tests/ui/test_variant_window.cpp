@@ -106,11 +106,11 @@ class TestVariantWindow : public QObject {
     // bar that misses it is drawn in red.
     void anforderungslinie() {
         Anforderung a;
-        a.wert = 50;  // + 2 dB: 52 dB, above the example's R'w of 51,0 dB
+        a.wert_zehntel = 500;  // + 2 dB: 52 dB, above the example's R'w of 51,0 dB
         p->Nachweis = a;
         Berechnen(*p);
         Hinzufuegen();
-        a.wert = 47;
+        a.wert_zehntel = 470;
         p->Nachweis = a;
         Berechnen(*p);
         Hinzufuegen();
@@ -397,7 +397,7 @@ class TestVariantWindow : public QObject {
         Hinzufuegen();
         // The third variant was proved against erf. R'w = 53 dB (line at 55 dB) and misses it.
         Anforderung a;
-        a.wert = 53;
+        a.wert_zehntel = 530;
         p->Nachweis = a;
         Berechnen(*p);
         Hinzufuegen();
