@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "junction/junction_pictures.h"
+#include "pictures/junction_pictures.h"
 
 namespace phonikon {
 namespace {

@@ -21,12 +21,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "junction/junction_pictures.h"
 #include "mainwindow/long_text_fields.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
 #include "mainwindow/window_actions.h"
+#include "pictures/junction_pictures.h"
 #include "resources/emblem.h"
 #include "resources/tool_icons.h"
 

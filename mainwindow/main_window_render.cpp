@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "junction/junction_pictures.h"
 #include "mainwindow/field_text.h"
 #include "mainwindow/impact_group.h"
 #include "mainwindow/long_text_fields.h"
@@ -20,6 +19,7 @@
 #include "mainwindow/protocol_window.h"
 #include "mainwindow/sketch_view.h"
 #include "mainwindow/window_actions.h"
+#include "pictures/junction_pictures.h"
 
 namespace phonikon {
 namespace {

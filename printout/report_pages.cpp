@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "base/disk_file.h"
-#include "junction/junction_pictures.h"
-#include "mainwindow/sketch_view.h"
+#include "pictures/junction_pictures.h"
+#include "pictures/sketch_picture.h"
 #include "printout/logo.h"
 #include "printout/pdf_info.h"
 #include "resources/emblem.h"
@@ -187,11 +187,10 @@ void LogoZeichnen(QPainter& maler, const QRectF& box, const QImage& logo) {
 
 // The sketch at its own size from the top-left corner of its box, clipped to the box.
 void SkizzeImBericht(QPainter& maler, const QRectF& box, const Skizze& s) {
-    const QSizeF groesse =
-        s.gedreht ? QSizeF(kSkizzeHoehe, kSkizzeHoehe) : QSizeF(kSkizzeBreite, kSkizzeHoehe);
     maler.save();
     maler.setClipRect(box, Qt::IntersectClip);
-    SkizzeZeichnen(maler, QRectF(box.topLeft(), groesse), s, kKnopfFarbe, Schrift(maler, 8));
+    SkizzeZeichnen(maler, QRectF(box.topLeft(), QSizeF(Skizzengroesse(s))), s, kKnopfFarbe,
+                   Schrift(maler, 8));
     maler.restore();
 }
 

@@ -16,8 +16,8 @@
 #include "calc/calculation.h"
 #include "calc/junction_codes.h"
 #include "junction/junction_dialog.h"
-#include "junction/junction_pictures.h"
 #include "mainwindow/main_window.h"
+#include "pictures/junction_pictures.h"
 
 using namespace phonikon;
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "calc/junction_codes.h"
-#include "junction/junction_pictures.h"
+#include "pictures/junction_pictures.h"
 #include "resources/tool_icons.h"
 
 using namespace phonikon;

@@ -1,4 +1,4 @@
-#include "junction/junction_pictures.h"
+#include "pictures/junction_pictures.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>
