@@ -182,15 +182,17 @@ class Beschriftung {
     ~Beschriftung() { texte_.resize(n_); }
 
     template <class... Teile>
-    void Text(int x, int y, Farbe schrift, Farbe hintergrund, const Teile&... teile) {
+    SkizzenText& Text(int x, int y, Farbe schrift, Farbe hintergrund, const Teile&... teile) {
         if (n_ == texte_.size()) texte_.emplace_back();
         SkizzenText& t = texte_[n_++];
         t.x = x;
         t.y = y;
         t.schrift = schrift;
         t.hintergrund = hintergrund;
+        t.breite = 0;
         t.text.clear();
         (t.text.append(teile), ...);
+        return t;
     }
 
   private:
@@ -198,10 +200,11 @@ class Beschriftung {
     std::size_t n_ = 0;
 };
 
-void RaumBeschriften(const Projekt& p, Beschriftung& b, int raum, Punkt name) {
+// A room's name ends `breite` pixels right of its start, before the next label on its line.
+void RaumBeschriften(const Projekt& p, Beschriftung& b, int raum, Punkt name, int breite) {
     const Farbe farbe = raum == 1 ? kNavy : kGruen;
     const long double volumen = raum == 1 ? p.V_Raum1 : p.V_Raum2;
-    b.Text(name.x, name.y, farbe, kWeiss, p.Fenster.edit_room[raum]);
+    b.Text(name.x, name.y, farbe, kWeiss, p.Fenster.edit_room[raum]).breite = breite;
     if (volumen > 0) {
         const std::string& vol = raum == 1 ? p.Fenster.edit_Vol1 : p.Fenster.edit_Vol2;
         b.Text(name.x, name.y + 15, farbe, kWeiss, raum == 1 ? "(V1 = " : "(V2 = ", vol, " m³)");
@@ -233,8 +236,8 @@ bool IrgendeineVorsatzschale(const Projekt& p) {
 }
 
 void WaagerechtBeschriften(const Projekt& p, Beschriftung& b, std::vector<SkizzenForm>& legende) {
-    RaumBeschriften(p, b, 1, {50, 30});
-    RaumBeschriften(p, b, 2, {250, 30});
+    RaumBeschriften(p, b, 1, {50, 30}, 250 - 4 - 50);
+    RaumBeschriften(p, b, 2, {250, 30}, kSkizzeBreite - 250);
     FlankeBeschriften(p, b, 1, {15, 185}, {225, 190});
     FlankeBeschriften(p, b, 2, {48, 83}, {250, 83});
     const bool lsb4 = FlankeImVerlauf(p.Stoss[4]) == 1;
@@ -260,8 +263,9 @@ void WaagerechtBeschriften(const Projekt& p, Beschriftung& b, std::vector<Skizze
 
 // The turned picture has room 1 on top and room 2 below; only the rooms and flank 1 are named.
 void SenkrechtBeschriften(const Projekt& p, Beschriftung& b) {
-    RaumBeschriften(p, b, 1, {20, 20});
-    RaumBeschriften(p, b, 2, {20, 215});
+    // The room names end before the label of flank 1 that may stand beside them.
+    RaumBeschriften(p, b, 1, {20, 20}, 160 - 4 - 20);
+    RaumBeschriften(p, b, 2, {20, 215}, 150 - 4 - 20);
     FlankeBeschriften(p, b, 1, {160, 30}, {150, 225});
 }
 

@@ -47,6 +47,7 @@ struct SkizzenText {
     std::string text;
     Farbe schrift = kSchwarz;
     Farbe hintergrund = kWeiss;
+    int breite = 0;  // the widest the text may be before it is shortened with "…"; 0: any
 
     bool operator==(const SkizzenText&) const = default;
 };

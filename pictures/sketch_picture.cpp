@@ -38,8 +38,9 @@ void FormZeichnen(QPainter& maler, const SkizzenForm& f, const QColor& knopfFarb
 }
 
 void TextZeichnen(QPainter& maler, const SkizzenText& t, const QColor& knopfFarbe) {
-    const QString text = QString::fromStdString(t.text);
     const QFontMetrics fm = maler.fontMetrics();
+    QString text = QString::fromStdString(t.text);
+    if (t.breite > 0) text = fm.elidedText(text, Qt::ElideRight, t.breite);
     // Opaque text: the whole text cell gets the background, as the labels sit on the drawing.
     maler.fillRect(QRect(t.x, t.y, fm.horizontalAdvance(text), fm.height()),
                    Farbwert(t.hintergrund, knopfFarbe));

@@ -426,6 +426,33 @@ TEST_F(SkizzeTest, SenkrechteSituationNurRaeumeUndFlanke1) {
     EXPECT_EQ(std::make_pair(t->x, t->y), std::make_pair(150, 225));
 }
 
+// A room's name ends before the label that stands beside it on its line: the other room's name
+// in the horizontal picture, the label of flank 1 in the vertical one.
+TEST_F(SkizzeTest, LangerRaumnameEndetVorDemNaechstenText) {
+    p.Fenster.edit_room[1] = std::string(80, 'W');
+    p.Fenster.edit_room[2] = std::string(80, 'B');
+    for (const int ausrichtung : {0, 1}) {
+        for (const char* stoss : {"TS_ohneTrennung", "LSb_ohneTrennung"}) {
+            SCOPED_TRACE(std::to_string(ausrichtung) + stoss);
+            p.Ausrichtung = ausrichtung;
+            p.Stoss[1] = stoss;
+            Zeichnen();
+            for (int raum : {1, 2}) {
+                const SkizzenText* name = TextMit(s(), p.Fenster.edit_room[raum]);
+                ASSERT_NE(name, nullptr);
+                ASSERT_GT(name->breite, 0);
+                EXPECT_LE(name->x + name->breite, kSkizzeBreite);
+                for (const SkizzenText& t : s().texte) {
+                    if (&t == name || t.y >= name->y + 15 || name->y >= t.y + 15) continue;
+                    if (t.x > name->x) {
+                        EXPECT_LT(name->x + name->breite, t.x) << t.text;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SkizzeTest, WiederholtesZeichnenErsetztDasBild) {
     p.Fenster.AktivesBlatt = 1;
     p.Fenster.edit_VS[4][2] = "Estrich";

@@ -46,6 +46,7 @@ class TestSketchView : public QObject {
     void senkrechtGedreht();
     void hoheAufloesung();
     void klickUndKontextmenue();
+    void textEndetInSeinerBreite();
 };
 
 void TestSketchView::neuesProjektInKnopffarbe() {
@@ -122,6 +123,19 @@ void TestSketchView::hoheAufloesung() {
     QCOMPARE(bild.pixelColor(399, y), QColor(Qt::black));
     QCOMPARE(bild.pixelColor(400, y), QColor(Qt::black));
     QCOMPARE(bild.pixelColor(401, y), QColor(Qt::white));
+}
+
+// A text with a width is shortened to it: nothing of it is drawn beyond.
+void TestSketchView::textEndetInSeinerBreite() {
+    Skizze s;
+    s.texte.push_back({20, 20, std::string(60, 'W'), kSchwarz, kWeiss, 100});
+    const QImage bild = SkizzeRendern(s, Qt::lightGray, QFont());
+    int davor = 0, dahinter = 0;
+    for (int y = 20; y < 36; ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) != QColor(Qt::white)) (x < 120 ? davor : dahinter)++;
+    QVERIFY(davor > 50);
+    QCOMPARE(dahinter, 0);
 }
 
 void TestSketchView::klickUndKontextmenue() {
