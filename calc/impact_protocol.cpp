@@ -22,8 +22,9 @@ bool MitTrittschallzeilen(const Projekt& p) {
     return p.TrittschallStand.vorhanden && p.EingabenVollstaendig;
 }
 
-// "Flanke 3" or "Flanken 1, 3": the flanks left out of the mean.
-std::string Ausgelassen(const Trittschallergebnis& t) {
+}  // namespace
+
+std::string AusgelasseneFlanken(const Trittschallergebnis& t) {
     std::vector<int> weg;
     for (int i = 1; i <= 4; ++i)
         if (!t.flankeImMittel[i]) weg.push_back(i);
@@ -32,8 +33,6 @@ std::string Ausgelassen(const Trittschallergebnis& t) {
     for (std::size_t n = 0; n < weg.size(); ++n) text += (n ? ", " : "") + std::to_string(weg[n]);
     return text;
 }
-
-}  // namespace
 
 std::string RaumUntenText(const Projekt& p) {
     const int raum = p.Trittschall && p.Trittschall->Raum_unten == 1 ? 1 : 2;
@@ -78,7 +77,7 @@ std::vector<std::string> TrittschallProtokoll(const Projekt& p) {
     if (t.mFlankenMittel) {
         std::string zeile = "      mittlere flächenbezogene Masse der Flankenwände m'f,m = " +
                             Zahl(*t.mFlankenMittel, sep) + " [kg/m²]";
-        const std::string weg = Ausgelassen(t);
+        const std::string weg = AusgelasseneFlanken(t);
         if (!weg.empty())
             zeile += " (ohne " + weg + ": Vorsatzschale f0 < " +
                      std::to_string(kVorsatzschaleGrenzfrequenz) + " Hz)";
@@ -111,49 +110,6 @@ std::vector<std::string> TrittschallProtokoll(const Projekt& p) {
         z.insert(z.end(), nachweis.begin(), nachweis.end());
     }
     z.push_back(kTrennlinie);
-    return z;
-}
-
-std::vector<Berichtszeile> TrittschallBericht(const Projekt& p) {
-    if (!MitTrittschallzeilen(p)) return {};
-    const Trittschallergebnis& t = p.TrittschallStand;
-    const char sep = p.Dezimaltrenner;
-    std::vector<Berichtszeile> z;
-    z.push_back(
-        {"Trittschall nach DIN EN 12354-2 (vereinfachtes Verfahren), Raum unter der "
-         "Decke: " +
-             RaumUntenText(p),
-         false});
-    std::vector<std::string> teile;
-    if (t.Lnw_eq) teile.push_back("Ln,w,eq = " + TrittPegelText(*t.Lnw_eq, sep));
-    if (t.dLw)
-        teile.push_back("ΔLw = " + TrittPegelText(*t.dLw, sep) + " (" + DeltaLwHerkunft(p) + ")");
-    if (t.K) teile.push_back("K = " + std::to_string(t.K->K) + " dB");
-    std::string eingang;
-    for (const auto& teil : teile) eingang += (eingang.empty() ? "" : ";  ") + teil;
-    if (!eingang.empty()) z.push_back({eingang, false});
-    if (t.L_n_w) {
-        std::string ergebnis = "L'n,w = " + TrittPegelText(*t.L_n_w, sep);
-        if (t.L_nT_w) ergebnis += ";  L'nT,w = " + TrittPegelText(*t.L_nT_w, sep);
-        z.push_back({ergebnis, true});
-    }
-    for (const std::string& h : t.hinweise) z.push_back({"Hinweis: " + h, false});
-
-    const Nachweisergebnis& n = p.TrittschallNachweisStand;
-    if (n.gefordert) {
-        const Anforderung& a = *p.TrittschallAnforderung;
-        std::string text = "Nachweis";
-        if (!a.quelle.empty()) text += " nach " + a.quelle;
-        text += ": " + AnforderungText(a, sep);
-        if (n.erfuellt)
-            text += "; " + std::string(GroesseText(a.groesse)) +
-                    " + u_prog = " + ZehntelText(n.vergleichswert_zehntel, sep) + " dB; " +
-                    (*n.erfuellt ? "Anforderung erfüllt" : "Anforderung nicht erfüllt") +
-                    " (Reserve " + ZehntelText(n.reserve_zehntel, sep) + " dB)";
-        else
-            text += "; kein Nachweis: " + n.hinweis;
-        z.push_back({text, true});
-    }
     return z;
 }
 

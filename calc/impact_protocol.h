@@ -1,11 +1,12 @@
-// The impact sound of a floor in the texts: the lines the protocol appends, the block of the
-// calculation sheet and the result texts of the window. All of them only for a floor with impact
+// The impact sound of a floor in the texts: the lines the protocol appends and the texts the
+// window and the report share. All of them only for a floor with impact
 // input; the airborne texts are not touched.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "calc/impact_sound.h"
 #include "calc/project_state.h"
 
 namespace phonikon {
@@ -15,17 +16,9 @@ namespace phonikon {
 // without impact input and while the input is incomplete.
 std::vector<std::string> TrittschallProtokoll(const Projekt& p);
 
-// One line of the impact block on the calculation sheet.
-struct Berichtszeile {
-    std::string text;
-    bool fett = false;  // the results and the verdict
-
-    bool operator==(const Berichtszeile&) const = default;
-};
-
-// The impact block of the calculation sheet, to stand under the airborne results. Empty where
-// the protocol has no impact lines.
-std::vector<Berichtszeile> TrittschallBericht(const Projekt& p);
+// "Flanke 3" or "Flanken 1, 3": the flanks left out of the mean mass of the flanking walls;
+// empty when none is.
+std::string AusgelasseneFlanken(const Trittschallergebnis& t);
 
 // "Raum 2" or "Raum 2 (Wohnen)": the room below with its name where it is not the default one.
 std::string RaumUntenText(const Projekt& p);

@@ -4,17 +4,18 @@
 #include <cmath>
 
 #include "base/number_text.h"
-#include "calc/impact_protocol.h"
 #include "calc/junction_codes.h"
 #include "calc/requirement.h"
+#include "printout/impact_rows.h"
 
 namespace phonikon {
 namespace {
 
 constexpr Farbe kHellgrau = 0xDDDDDD;  // the filled result rows
-// The impact verdict on its sheet: green when met, red when not, as the window shows it.
-constexpr Farbe kErfuelltGruen = 0x007000;
-constexpr Farbe kNichtErfuelltRot = 0xC00000;
+// Every verdict on every sheet in the colour the window gives it: green when met, red when not.
+Farbe UrteilFarbe(bool erfuellt) {
+    return Farbe(std::stoul(std::string(Urteilsfarbe(erfuellt).substr(1)), nullptr, 16));
+}
 constexpr int kRechenblattOben = kKopfHoehe;
 constexpr int kDeckblattOben = kKopfHoehe;
 constexpr std::array<int, 5> kFlankenOben{0, 407, 518, 629, 740};
@@ -38,6 +39,14 @@ std::string Moertelhinweis(const Bauteil& b) {
                           : "(Brevon-Mauerwerk / Normalmörtel)";
 }
 
+// The symbol of a quantity as the sheets set it: "R'" with "w", "D" with "nT,w", "L'" with "n,w".
+std::string_view SymbolText(Nachweisgroesse g) {
+    return g == Nachweisgroesse::R_w ? "R'" : g == Nachweisgroesse::DnT_w ? "D" : "L'";
+}
+std::string SymbolIndex(Nachweisgroesse g) {
+    return g == Nachweisgroesse::R_w ? "w" : g == Nachweisgroesse::DnT_w ? "nT,w" : "n,w";
+}
+
 std::string Seitenzahl(int seite, int seiten) {
     return "Phonikon  –  Seite " + std::to_string(seite) + " von " + std::to_string(seiten);
 }
@@ -53,20 +62,6 @@ int Zeilenbedarf(const std::string& text, int breite, double punkt, bool fett) {
     const double zeichenbreite = punkt * 96.0 / 72.0 * (fett ? 0.49 : 0.47);
     const double zeile = std::max(1.0, breite - 2 * zeichenbreite);
     return std::max(1, static_cast<int>(std::ceil(zeichen * zeichenbreite / zeile)));
-}
-
-// The parts of a line of the impact block, which joins them with "; " to stand on one line under
-// the airborne results; on a sheet of its own each part gets a row.
-std::vector<std::string> Teile(const std::string& zeile) {
-    std::vector<std::string> teile;
-    std::size_t anfang = 0;
-    for (std::size_t ende; (ende = zeile.find("; ", anfang)) != std::string::npos;) {
-        teile.push_back(zeile.substr(anfang, ende - anfang));
-        anfang = zeile.find_first_not_of(' ', ende + 1);
-        if (anfang == std::string::npos) return teile;
-    }
-    teile.push_back(zeile.substr(anfang));
-    return teile;
 }
 
 // A distance of the company settings as a position in the header band, whatever its size.
@@ -116,10 +111,15 @@ class Seitenbau {
     Berichtstext& Formel(std::string name, int x, int y, int breite, std::string zeichen,
                          std::string index, std::string danach = {}, double punkt = 8,
                          bool fett = false) {
-        auto& t = Text(std::move(name), x, y, breite, std::move(zeichen), punkt, fett);
-        t.index = std::move(index);
-        t.danach = std::move(danach);
-        t.hoehe += 2;  // the subscript reaches below the line
+        return Formel(std::move(name), x, y, breite,
+                      Formelsatz{std::move(zeichen), {{std::move(index), std::move(danach)}}},
+                      punkt, fett);
+    }
+    Berichtstext& Formel(std::string name, int x, int y, int breite, Formelsatz satz,
+                         double punkt = 8, bool fett = false) {
+        auto& t = Text(std::move(name), x, y, breite, std::move(satz.text), punkt, fett);
+        t.formel = std::move(satz.teile);
+        if (!t.formel.empty()) t.hoehe += 2;  // the subscript reaches below the line
         return t;
     }
     void Form(Berichtsform::Art art, int x, int y, int breite, int hoehe) {
@@ -138,7 +138,7 @@ class Seitenbau {
 class Berichtsbau {
   public:
     Berichtsbau(const Projekt& p, const Firmendaten& firma, const Abstaende& abstand)
-        : p_(p), f_(p.Fenster), firma_(firma), abstand_(abstand), tritt_(TrittschallBericht(p)) {}
+        : p_(p), f_(p.Fenster), firma_(firma), abstand_(abstand), tritt_(Trittschallreihen(p)) {}
 
     Bericht Erstellen() {
         Bericht b;
@@ -216,10 +216,16 @@ class Berichtsbau {
         s.Name("QRLabel_ProStr", 60, 369, breit, f_.edit_Str, 12, true);
         s.Name("QRLabel_ProOrt", 60, 393, breit, f_.edit_PLZ + " " + f_.edit_Ort, 12, true);
 
-        s.Text("QRLabel2", 60, 507, breit, "Berechnung der Luftschalldämmung zwischen den Räumen",
+        // With the impact sheet the report is about both kinds of sound.
+        const bool tritt = !tritt_.empty();
+        s.Text("QRLabel2", 60, 507, breit,
+               std::string("Berechnung der ") +
+                   (tritt ? "Luft- und Trittschalldämmung" : "Luftschalldämmung") +
+                   " zwischen den Räumen",
                10, true);
         s.Name("QRLabel_Raum", 60, 531, breit, Raeume(), 10, true);
-        s.Text("QRLabel3", 60, 555, breit, "nach DIN EN 12354-1", 10, true);
+        s.Text("QRLabel3", 60, 555, breit,
+               tritt ? "nach DIN EN 12354-1 und DIN EN 12354-2" : "nach DIN EN 12354-1", 10, true);
         s.Name("lb_Variant1", 60, 579, breit, Variante(), 10, true);
         // The place and the signature move down by what the impact proof adds to the block; the
         // room for the signature gives up a quarter of that, to keep the name off the footer.
@@ -285,7 +291,8 @@ class Berichtsbau {
         s.Text("lb_TrittNachweisUrteil", 60 + vergleich + 4, y + 22, breit - vergleich - 4,
                std::string("Anforderung ") + (*n.erfuellt ? "erfüllt" : "nicht erfüllt") +
                    " (Reserve " + ZehntelText(n.reserve_zehntel, sep) + " dB)",
-               10, true);
+               10, true)
+            .farbe = UrteilFarbe(*n.erfuellt);
     }
 
     void Luftschallnachweis(Seitenbau& s, int breit) {
@@ -309,16 +316,26 @@ class Berichtsbau {
         s.Text("lb_NachweisUrteil", 60, 698, breit,
                std::string("Anforderung ") + (*n.erfuellt ? "erfüllt" : "nicht erfüllt") +
                    " (Reserve " + ZehntelText(n.reserve_zehntel, sep) + " dB)",
-               10, true);
+               10, true)
+            .farbe = UrteilFarbe(*n.erfuellt);
+    }
+
+    // The head of a sheet: project, title, rooms and variant. The calculation sheet and the
+    // impact sheet give them the same boxes, so that a long project name is shortened alike.
+    struct Kopfnamen {
+        const char *projekt, *titel, *raeume, *variante;
+    };
+    void Blattkopf(Seitenbau& s, const Kopfnamen& namen, const std::string& titel, int breit) {
+        s.Name(namen.projekt, 43, 4, kVorSkizze - 43, "PROJEKT: " + f_.edit_Projekt, 11, true);
+        s.Text(namen.titel, 43, 28, breit, titel, 10, true);
+        s.Name(namen.raeume, 43, 46, breit, Raeume(), 10, true);
+        s.Name(namen.variante, 43, 65, breit, Variante(), 8, true).farbe = kBlau;
     }
 
     void Rechenblattkopf(Berichtsseite& seite) {
         Seitenbau s(seite, kRechenblattOben);
-        const int breit = kVorSkizze - 43;
-        s.Name("lb_Projekt", 43, 4, breit, "PROJEKT: " + f_.edit_Projekt, 11, true);
-        s.Text("QRLabel9", 43, 28, breit, "Berechnung der Luftschalldämmung zwischen:", 10, true);
-        s.Name("lb_Titel", 43, 46, breit, Raeume(), 10, true);
-        s.Name("lb_Variant2", 43, 65, breit, Variante(), 8, true).farbe = kBlau;
+        Blattkopf(s, {"lb_Projekt", "QRLabel9", "lb_Titel", "lb_Variant2"},
+                  "Berechnung der Luftschalldämmung zwischen:", kVorSkizze - 43);
         s.Bild(Berichtsbild::Art::Skizze, "QRImage_Grafik", 353, 16, 360, 357);
     }
 
@@ -348,10 +365,16 @@ class Berichtsbau {
 
         const int spalte = kVorSkizze - 54;
         s.Text("QRLabel7", 54, 279, spalte, "Vorsatzschale(n):", 10).unterstrichen = true;
-        s.Name("QRLabel_VS_R1_TB", 54, 303, spalte, f_.edit_room[1]);
-        s.Vorsatz("QRLabel_fresVS_R1_TB", 54, 319, spalte, f_.edit_VS[0][1]);
-        s.Name("QRLabel_VS_R2_TB", 54, 343, spalte, f_.edit_room[2]);
-        s.Vorsatz("QRLabel_fresVS_R2_TB", 54, 359, spalte, f_.edit_VS[0][2]);
+        // Beside the sketch a lining text takes up to two lines; its frequency stays whole.
+        auto zweizeilig = [&](std::string name, int y, const std::string& text) {
+            auto& t = s.Vorsatz(std::move(name), 54, y, spalte, text);
+            t.hoehe = 25;
+            t.umbruch = true;
+        };
+        s.Name("QRLabel_VS_R1_TB", 54, 298, spalte, f_.edit_room[1]);
+        zweizeilig("QRLabel_fresVS_R1_TB", 311, f_.edit_VS[0][1]);
+        s.Name("QRLabel_VS_R2_TB", 54, 338, spalte, f_.edit_room[2]);
+        zweizeilig("QRLabel_fresVS_R2_TB", 351, f_.edit_VS[0][2]);
 
         s.Form(Berichtsform::Art::Rahmen, 50, 379, 660, 29);
         s.Text("QRLabel8", 54, 385, 160, "Flankierende Bauteile:", 10, true);
@@ -409,13 +432,20 @@ class Berichtsbau {
     }
 
     // The two results in a table of their own: description, symbol with its subscript, "=" and
-    // value each in a column, so that no subscript runs into the "=".
+    // value each in a column, so that no subscript runs into the "=". The verdict of a proof
+    // stands in the row of its quantity, right of the value; the requirement itself in the line
+    // under the rows, so that the sheet states it also when it goes out without the cover page.
     void Ergebnisse(Berichtsseite& seite) {
         Seitenbau s(seite, kRechenblattOben);
         constexpr int beschreibung = 166, zeichen = 450, gleich = 488, wert = 502;
-        // With a verdict in the rows the value keeps the room of its widest text.
-        const int wertBreite =
-            p_.Nachweis && p_.NachweisStand.erfuellt ? kUrteilX - 4 - wert : 706 - wert;
+        const Nachweisergebnis& n = p_.NachweisStand;
+        const bool urteil = p_.Nachweis && n.erfuellt;
+        const int urteilZeile =
+            urteil && p_.Nachweis->groesse == Nachweisgroesse::DnT_w ? 877 : 854;
+        // The value keeps the room of its widest text where a verdict stands beside it.
+        auto wertBreite = [&](int zeile) {
+            return urteil && zeile == urteilZeile ? kUrteilX - 4 - wert : 706 - wert;
+        };
         s.Form(Berichtsform::Art::GrauerRahmen, 50, 851, 660, 24);
         s.Form(Berichtsform::Art::GrauerRahmen, 50, 874, 660, 24);
 
@@ -423,7 +453,8 @@ class Berichtsbau {
                "bewertetes Bau-Schalldämm-Maß:", 10, true);
         s.Formel("QRLabel14", zeichen, 854, gleich - 4 - zeichen, "R'", "w", {}, 10, true);
         s.Text("QRLabel_Rw_gleich", gleich, 854, 10, "=", 10, true);
-        s.Text("QRLabel_Rw_result", wert, 854, wertBreite, Zahl(p_.R_w_Bau, 4) + " [dB]", 10, true);
+        s.Text("QRLabel_Rw_result", wert, 854, wertBreite(854), Zahl(p_.R_w_Bau, 4) + " [dB]", 10,
+               true);
 
         s.Text("QRLabel14QRLabel_DnTW", beschreibung, 877, zeichen - 4 - beschreibung,
                "bewertete Standard-Schallpegeldifferenz:", 10, true);
@@ -432,73 +463,133 @@ class Berichtsbau {
         if (p_.V_Raum1 > 0 && p_.V_Raum2 > 0) {
             // The normative value is the weaker of the two directions.
             const long double dntw = std::min(p_.DnTw_12, p_.DnTw_21);
-            s.Text("QRLabel_DnTW_result", wert, 877, wertBreite, Zahl(dntw, 4) + " [dB]", 10, true);
+            s.Text("QRLabel_DnTW_result", wert, 877, wertBreite(877), Zahl(dntw, 4) + " [dB]", 10,
+                   true);
         } else {
             // Without both room volumes there is no DnT,w, and no number stands for it.
             constexpr int nichtBerechnet = 102;
             s.Text("QRLabel_DnTW_result", wert, 877, nichtBerechnet, "nicht berechnet", 10, true);
             s.Text("lb_DnTW_Hinweis", wert + nichtBerechnet + 4, 881,
-                   wertBreite - nichtBerechnet - 4, "(Raumvolumen fehlen)", 7)
+                   wertBreite(877) - nichtBerechnet - 4, "(Raumvolumen fehlen)", 7)
                 .kleinstPunkt = 6;
         }
-        s.Text("QRLabel35", 262, 903, 706 - 262, "(Berechnungsergebnisse ohne Vorhaltemaß)");
+        if (urteil)
+            s.Name("lb_Urteil", kUrteilX, urteilZeile + 2, 706 - kUrteilX,
+                   *n.erfuellt ? "Anforderung erfüllt" : "nicht erfüllt", 8, true)
+                .farbe = UrteilFarbe(*n.erfuellt);
 
-        // The verdict of the proof in the row of its quantity, right of the value.
-        const Nachweisergebnis& n = p_.NachweisStand;
-        if (p_.Nachweis && n.erfuellt) {
-            const int zeile = p_.Nachweis->groesse == Nachweisgroesse::R_w ? 854 : 877;
-            s.Name("lb_Urteil", kUrteilX, zeile + 2, 706 - kUrteilX,
-                   *n.erfuellt ? "Anforderung erfüllt" : "nicht erfüllt", 8, true);
+        if (!p_.Nachweis) {
+            s.Text("QRLabel35", 262, 903, 706 - 262, "(Berechnungsergebnisse ohne Vorhaltemaß)");
+            return;
         }
+        // Source, required value, u_prog and reserve in one line; the note on the results goes
+        // to its end.
+        constexpr int notiz = 531, formel = 285;
+        const Anforderung& a = *p_.Nachweis;
+        const char sep = p_.Dezimaltrenner;
+        s.Name("lb_AnforderungQuelle", 54, 903, formel - 4 - 54,
+               a.quelle.empty() ? "Anforderung:" : "Nachweis nach " + a.quelle + ":");
+        const std::string ergebnis =
+            n.erfuellt ? "Reserve " + ZehntelText(n.reserve_zehntel, sep) + " dB" : "kein Nachweis";
+        s.Formel("lb_Anforderung", formel, 903, notiz - 4 - formel,
+                 Formelsatz{
+                     "erf. " + std::string(SymbolText(a.groesse)),
+                     {{SymbolIndex(a.groesse), (IstHoechstwert(a.groesse) ? " ≤ " : " = ") +
+                                                      DezibelText(a.wert_zehntel, sep) + ";  u"},
+                      {"prog", " = " + ZehntelText(a.u_prog_zehntel, sep) + " dB;  " + ergebnis}}});
+        auto& hinweis = s.Text("QRLabel35", notiz, 904, 706 - notiz,
+                               "(Berechnungsergebnisse ohne Vorhaltemaß)", 7);
+        hinweis.rechtsbuendig = true;
+        hinweis.kleinstPunkt = 6;
     }
 
-    // The impact sheet: the title lines of the calculation sheet for impact sound, then the
-    // impact block in a frame, each part of its lines in a row of its own: the results in grey
-    // rows as the airborne results, the impact verdict beside L'n,w, the note on the safety margin
-    // under them.
+    // The impact sheet: the title lines of the calculation sheet for impact sound, then the rows
+    // of the impact model in a frame, as a table of description, symbol, "=" and value: the
+    // inputs, the results bold in grey rows as the airborne results with the verdict beside
+    // L'n,w, the hints and the proof against the requirement. A value that wraps takes the lines
+    // it needs; a value that could not be calculated keeps its row and says why.
     void Trittschallblatt(Berichtsseite& seite) {
         Seitenbau s(seite, kRechenblattOben);
-        const int breit = kRechterRand - 43;
-        s.Name("lb_TrittProjekt", 43, 4, breit, "PROJEKT: " + f_.edit_Projekt, 11, true);
-        s.Text("lb_TrittTitel", 43, 28, breit,
-               "Berechnung der Trittschalldämmung der Decke zwischen:", 10, true);
-        s.Name("lb_TrittRaeume", 43, 46, breit, Raeume(), 10, true);
-        s.Name("lb_TrittVariante", 43, 65, breit, Variante(), 8, true).farbe = kBlau;
+        Blattkopf(s, {"lb_TrittProjekt", "lb_TrittTitel", "lb_TrittRaeume", "lb_TrittVariante"},
+                  "Berechnung der Trittschalldämmung der Decke zwischen:", kRechterRand - 43);
 
         constexpr int oben = 100, links = 56, rechts = 706;
+        constexpr int zeichenX = 330, gleichX = 398, wertX = 412;
         const Nachweisergebnis& n = p_.TrittschallNachweisStand;
-        // Where L'n,w was calculated, the first bold line holds the results.
-        bool ergebnisOffen = p_.TrittschallStand.L_n_w.has_value();
-        int y = oben + 4, zeile = 0;
-        for (const Berichtszeile& z : tritt_) {
-            const bool ergebnis = z.fett && ergebnisOffen;
-            ergebnisOffen = ergebnisOffen && !ergebnis;
-            if (y > oben + 4) y += 6;  // between the lines of the block
-            for (const std::string& teil : Teile(z.text)) {
-                const std::string name = "lb_Tritt" + std::to_string(zeile++);
-                const double punkt = z.fett ? 10 : 9;
-                const bool mitUrteil = ergebnis && n.erfuellt.has_value() &&
-                                       teil.starts_with(GroesseText(Nachweisgroesse::L_n_w));
-                const int breite = (ergebnis ? kUrteilX - 4 : rechts) - links;
-                const int hoehe = Zeilenbedarf(teil, breite, punkt, z.fett) * Zeilenhoehe(punkt);
-                if (ergebnis) {
-                    s.Form(Berichtsform::Art::GrauerRahmen, 50, y, 660, hoehe + 8);
-                    y += 4;
+        int y = oben + 6;
+        s.Text("lb_TrittVerfahren", links, y, rechts - links,
+               "Trittschall nach DIN EN 12354-2 (vereinfachtes Verfahren)", 10, true);
+        y += Zeilenhoehe(10) + 6;
+
+        // A text wrapped to the lines it needs, set a little smaller where the estimate falls
+        // short; returns its height.
+        auto umbrochen = [&](const std::string& name, int x, int breite, const std::string& text,
+                             double punkt, bool fett) -> Berichtstext& {
+            auto& t = s.Text(name, x, y, breite, text, punkt, fett);
+            t.hoehe = Zeilenbedarf(text, breite, punkt, fett) * Zeilenhoehe(punkt);
+            t.umbruch = true;
+            t.kleinstPunkt = punkt - 1.5;
+            return t;
+        };
+
+        using Rolle = Trittschallreihe::Rolle;
+        const size_t ersterErgebnis =
+            std::find_if(tritt_.begin(), tritt_.end(),
+                         [](auto& r) { return r.rolle == Rolle::Ergebnis; }) -
+            tritt_.begin();
+        std::optional<Rolle> vorher;
+        for (size_t i = 0; i < tritt_.size(); ++i) {
+            const Trittschallreihe& r = tritt_[i];
+            const std::string nr = std::to_string(i);
+            if (vorher && *vorher != r.rolle) y += 8;  // between the groups of rows
+            vorher = r.rolle;
+            const double punkt = r.fett ? 10 : 9;
+
+            if (r.zeichen.empty() && r.rolle != Rolle::Eingabe) {
+                // A hint, the head of the proof or its verdict: one text over the whole width.
+                auto& t = umbrochen("lb_TrittReihe" + nr, links, rechts - links, r.beschreibung,
+                                    punkt, r.fett);
+                if (r.erfuellt) t.farbe = UrteilFarbe(*r.erfuellt);
+                y += t.hoehe + 3;
+                if (!r.wert.empty()) {
+                    auto& zeile =
+                        umbrochen("lb_TrittWert" + nr, links, rechts - links, r.wert, 8, false);
+                    y += zeile.hoehe + 3;
                 }
-                auto& t = s.Text(name, links, y, breite, teil, punkt, z.fett);
-                t.hoehe = hoehe;
-                t.umbruch = true;
-                t.kleinstPunkt = punkt - 1.5;
-                if (mitUrteil)
-                    s.Name("lb_TrittUrteil", kUrteilX, y + 2, rechts - kUrteilX,
-                           *n.erfuellt ? "Anforderung erfüllt" : "nicht erfüllt", 8, true)
-                        .farbe = *n.erfuellt ? kErfuelltGruen : kNichtErfuelltRot;
-                y += hoehe + (ergebnis ? 4 : 3);
+                continue;
             }
-            if (ergebnis) {
-                s.Text("lb_TrittOhneVorhaltemass", 262, y + 4, rechts - 262,
+
+            // The computed results in grey rows; the value leaves room for the verdict.
+            const bool grau = r.rolle == Rolle::Ergebnis && r.berechnet;
+            const int wertBreite = (r.rolle == Rolle::Ergebnis ? kUrteilX - 4 : rechts) - wertX;
+            const int zeilen = Zeilenbedarf(r.wert, wertBreite, punkt, r.fett);
+            const int hoehe = std::max(zeilen * Zeilenhoehe(punkt), Zeilenhoehe(punkt) + 2);
+            if (r.rolle == Rolle::Ergebnis) {
+                if (grau) s.Form(Berichtsform::Art::GrauerRahmen, 50, y, 660, hoehe + 8);
+                y += 4;
+            }
+            s.Name("lb_TrittReihe" + nr, links, y, zeichenX - 4 - links, r.beschreibung, punkt,
+                   r.fett);
+            if (!r.zeichen.empty()) {
+                s.Formel("lb_TrittZeichen" + nr, zeichenX, y, gleichX - 4 - zeichenX, r.zeichen,
+                         punkt, r.fett);
+                s.Text("lb_TrittGleich" + nr, gleichX, y, wertX - gleichX, r.relation, punkt,
+                       r.fett);
+            }
+            auto& wert = umbrochen("lb_TrittWert" + nr, wertX, wertBreite, r.wert, punkt, r.fett);
+            wert.hoehe = hoehe;
+            // The verdict stands beside L'n,w, the first result.
+            if (grau && i == ersterErgebnis && n.erfuellt.has_value())
+                s.Name("lb_TrittUrteil", kUrteilX, y + 2, rechts - kUrteilX,
+                       *n.erfuellt ? "Anforderung erfüllt" : "nicht erfüllt", 8, true)
+                    .farbe = UrteilFarbe(*n.erfuellt);
+            y += hoehe + (r.rolle == Rolle::Ergebnis ? 4 : 3);
+            const bool letztesErgebnis = r.rolle == Rolle::Ergebnis &&
+                                         (i + 1 == tritt_.size() || tritt_[i + 1].rolle != r.rolle);
+            if (letztesErgebnis) {
+                s.Text("lb_TrittOhneVorhaltemass", 262, y + 2, rechts - 262,
                        "(Berechnungsergebnisse ohne Vorhaltemaß)");
-                y += 4 + Zeilenhoehe(8);
+                y += 2 + Zeilenhoehe(8);
             }
         }
         s.Form(Berichtsform::Art::Rahmen, 50, oben, 660, y + 4 - oben);
@@ -510,7 +601,7 @@ class Berichtsbau {
     const Hauptfenster& f_;
     const Firmendaten& firma_;
     const Abstaende& abstand_;
-    const std::vector<Berichtszeile> tritt_;  // the impact block; empty: no impact sheet
+    const std::vector<Trittschallreihe> tritt_;  // the impact rows; empty: no impact sheet
 };
 
 template <class T>

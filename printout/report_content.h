@@ -13,6 +13,7 @@
 
 #include "calc/project_state.h"
 #include "printout/company_header.h"
+#include "printout/report_formula.h"
 
 namespace phonikon {
 
@@ -47,12 +48,12 @@ struct Berichtstext {
     double kleinstPunkt = 0;
     // Kept whole after a shortened text, e.g. the resonance frequency of a lining.
     std::string ende;
-    // A symbol's subscript, set after `text` lower and smaller (a prime ending the symbol stands
-    // above it, as in R'w), and what follows on the line after the subscript.
-    std::string index, danach;
+    // Subscripts after `text`, each set lower and smaller (a prime ending the text before stands
+    // above it, as in R'w) and followed by normal text.
+    std::vector<Formelteil> formel;
 
-    // The whole text as read aloud: symbol, subscript, continuation and kept end.
-    std::string Ganz() const { return text + index + danach + ende; }
+    // The whole text as read aloud: symbol, subscripts, continuation and kept end.
+    std::string Ganz() const { return Formelsatz{text, formel}.Ganz() + ende; }
 
     bool operator==(const Berichtstext&) const = default;
 };

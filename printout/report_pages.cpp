@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "base/disk_file.h"
@@ -25,20 +26,14 @@ namespace {
 // Undefined elements in the sketch: the light grey a button face has on most desktops.
 const QColor kKnopfFarbe(240, 240, 240);
 
-// Arial, or where it is missing its metric twin, so that every text keeps the width the layout
-// was made for.
 QFont Schrift(const QPainter& maler, double punkt, bool fett = false, bool unterstrichen = false) {
-    QFont f;
-    f.setFamilies({"Arial", "Liberation Sans"});
-    f.setStyleHint(QFont::SansSerif);
+    static const QFont grund = Berichtsschriftart();
+    QFont f = grund;
     // The painter counts in report pixels (96 per inch) while a point size is resolved at the
     // device's resolution; this size gives `punkt` points on paper.
     f.setPointSizeF(punkt * 96.0 / maler.device()->logicalDpiY());
     f.setBold(fett);
     f.setUnderline(unterstrichen);
-    f.setKerning(false);
-    // Unhinted, so that a text measured for its box takes that width on every device.
-    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
@@ -64,30 +59,32 @@ void FormZeichnen(QPainter& maler, const Berichtsform& f) {
 }
 
 // A subscript is three quarters the size of its symbol and sits a fifth of the symbol's size
-// below its baseline; a prime ending the symbol stands above the subscript, not before it.
+// below its baseline; a prime ending the text before it stands above the subscript, not before it.
 void FormelZeichnen(QPainter& maler, const QRectF& box, const QFont& schrift,
                     const Berichtstext& t) {
     const QFontMetricsF mass(schrift, maler.device());
     QFont klein = schrift;
     klein.setPointSizeF(schrift.pointSizeF() * 0.75);
     const QFontMetricsF kleinMass(klein, maler.device());
-    const QString zeichen = QString::fromStdString(t.text);
-    const QString index = QString::fromStdString(t.index);
     const double grundlinie = box.top() + mass.ascent();
     const double tiefer = 0.2 * t.punkt * 96.0 / 72.0;  // the font size in report pixels
-    QString ohneStrich = zeichen;
-    while (ohneStrich.endsWith('\'')) ohneStrich.chop(1);
 
+    double x = box.left();
+    QString vorher = QString::fromStdString(t.text);
     maler.setFont(schrift);
-    maler.drawText(QPointF(box.left(), grundlinie), zeichen);
-    const double indexLinks = box.left() + mass.horizontalAdvance(ohneStrich);
-    maler.setFont(klein);
-    maler.drawText(QPointF(indexLinks, grundlinie + tiefer), index);
-    const double weiter = std::max(box.left() + mass.horizontalAdvance(zeichen),
-                                   indexLinks + kleinMass.horizontalAdvance(index));
-    if (!t.danach.empty()) {
+    maler.drawText(QPointF(x, grundlinie), vorher);
+    for (const Formelteil& teil : t.formel) {
+        QString ohneStrich = vorher;
+        while (ohneStrich.endsWith('\'')) ohneStrich.chop(1);
+        const QString index = QString::fromStdString(teil.index);
+        const double indexLinks = x + mass.horizontalAdvance(ohneStrich);
+        maler.setFont(klein);
+        maler.drawText(QPointF(indexLinks, grundlinie + tiefer), index);
+        x = std::max(x + mass.horizontalAdvance(vorher),
+                     indexLinks + kleinMass.horizontalAdvance(index));
+        vorher = QString::fromStdString(teil.danach);
         maler.setFont(schrift);
-        maler.drawText(QPointF(weiter, grundlinie), QString::fromStdString(t.danach));
+        maler.drawText(QPointF(x, grundlinie), vorher);
     }
 }
 
@@ -114,19 +111,23 @@ size_t ZeilenImKasten(QPainter& maler, const QRectF& box, const QFont& schrift) 
     return std::max<size_t>(1, size_t(box.height() / mass.lineSpacing()));
 }
 
-// Word-wrapped lines from the top of the box; when the text needs more lines than the box
-// holds, the last one that fits ends with "…".
-void UmbruchZeichnen(QPainter& maler, const QRectF& box, const QFont& schrift,
-                     const QString& text) {
+// Word-wrapped lines of `text` + `ende` from the top of the box; when they need more lines than
+// the box holds, the last one that fits ends with "…" and then `ende`, kept whole.
+void UmbruchZeichnen(QPainter& maler, const QRectF& box, const QFont& schrift, const QString& text,
+                     const QString& ende) {
     const QFontMetricsF mass(schrift, maler.device());
-    const std::vector<std::pair<int, int>> zeilen = Umbrechen(maler, box.width(), schrift, text);
+    const QString ganz = text + ende;
+    const std::vector<std::pair<int, int>> zeilen = Umbrechen(maler, box.width(), schrift, ganz);
     const size_t passen = ZeilenImKasten(maler, box, schrift);
     maler.setFont(schrift);
     for (size_t n = 0; n < zeilen.size() && n < passen; ++n) {
-        QString zeile = text.mid(zeilen[n].first, zeilen[n].second);
-        if (n + 1 == passen && zeilen.size() > passen)
-            zeile = mass.elidedText(text.mid(zeilen[n].first).simplified(), Qt::ElideRight,
-                                    box.width());
+        QString zeile = ganz.mid(zeilen[n].first, zeilen[n].second);
+        if (n + 1 == passen && zeilen.size() > passen) {
+            const QString rest = text.mid(std::min<int>(zeilen[n].first, text.size())).simplified();
+            zeile =
+                mass.elidedText(rest, Qt::ElideRight, box.width() - mass.horizontalAdvance(ende)) +
+                ende;
+        }
         maler.drawText(QPointF(box.left(), box.top() + n * mass.lineSpacing() + mass.ascent()),
                        zeile.trimmed());
     }
@@ -137,23 +138,23 @@ void TextZeichnen(QPainter& maler, const Berichtstext& t) {
     QFont schrift = Schrift(maler, t.punkt, t.fett, t.unterstrichen);
     maler.setPen(Farbwert(t.farbe));
     const QRectF box(t.x, t.y, t.breite, t.hoehe);
-    if (!t.index.empty()) return FormelZeichnen(maler, box, schrift, t);
+    if (!t.formel.empty()) return FormelZeichnen(maler, box, schrift, t);
     const QString text = QString::fromStdString(t.text);
+    const QString ende = QString::fromStdString(t.ende);
     if (t.umbruch) {
         // Smaller in half points while it needs more lines than the box holds and may get smaller.
         auto passtUmbrochen = [&] {
-            return Umbrechen(maler, box.width(), schrift, text).size() <=
+            return Umbrechen(maler, box.width(), schrift, text + ende).size() <=
                    ZeilenImKasten(maler, box, schrift);
         };
         for (double punkt = t.punkt - 0.5;
              t.kleinstPunkt > 0 && punkt >= t.kleinstPunkt && !passtUmbrochen(); punkt -= 0.5)
             schrift = Schrift(maler, punkt, t.fett, t.unterstrichen);
-        return UmbruchZeichnen(maler, box, schrift, text);
+        return UmbruchZeichnen(maler, box, schrift, text, ende);
     }
 
     // One line: smaller in half points while it does not fit and may get smaller, then
     // shortened before its kept end.
-    const QString ende = QString::fromStdString(t.ende);
     auto passt = [&] {
         return QFontMetricsF(schrift, maler.device()).horizontalAdvance(text + ende) <= box.width();
     };
@@ -220,6 +221,38 @@ void BildZeichnen(QPainter& maler, const Berichtsbild& bild, const Druckbericht&
 }
 
 }  // namespace
+
+QFont Berichtsschriftart(const QStringList& familien) {
+    QFont f;
+    f.setFamilies(familien);
+    f.setStyleHint(QFont::SansSerif);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    // The advance widths of Arial (and of Helvetica, which it matches) for the lower-case letters
+    // and the digits, in thousandths of the font size.
+    constexpr double kArialBreite = 18286;
+    const QString probe = "abcdefghijklmnopqrstuvwxyz0123456789";
+    auto breite = [&](const QFont& schrift) {
+        QFont gross = schrift;
+        gross.setPixelSize(1000);
+        return QFontMetricsF(gross).horizontalAdvance(probe);
+    };
+    const double faktor = kArialBreite / breite(f);
+    if (std::abs(faktor - 1) < 0.02) return f;
+    // Another font stands in: narrowed or widened to Arial's widths, so that the texts keep the
+    // places the layout gives them. Where the font system cannot stretch it, the spacing of its
+    // letters makes up the difference.
+    QFont gestreckt = f;
+    gestreckt.setStretch(std::clamp(int(std::lround(faktor * 100)), 50, 200));
+    const double rest = kArialBreite / breite(gestreckt);
+    if (std::abs(rest - 1) < std::abs(faktor - 1)) {
+        f = gestreckt;
+        if (std::abs(rest - 1) < 0.02) return f;
+    }
+    const double abstand = kArialBreite / breite(f);
+    f.setLetterSpacing(QFont::PercentageSpacing, 100 * abstand);
+    return f;
+}
 
 void Berichtsseite_Zeichnen(QPainter& maler, const QRectF& ziel, const Berichtsseite& seite,
                             const Druckbericht& b) {

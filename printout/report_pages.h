@@ -2,10 +2,12 @@
 // the preview, the printer and the PDF alike.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <variant>
@@ -34,6 +36,12 @@ struct Druckbericht {
 std::variant<Druckbericht, std::string> Druckbericht_Erstellen(const Projekt& p,
                                                                const Firmendaten& firma,
                                                                const QImage& logo);
+
+// The report's typeface: Arial, or where it is missing its metric twin Liberation Sans, so that
+// every text keeps the width the layout was made for. Where neither is installed, the font that
+// stands in is set to Arial's widths. Unhinted and without kerning, so that a text measured for
+// its box takes that width on every device.
+QFont Berichtsschriftart(const QStringList& familien = {"Arial", "Liberation Sans"});
 
 // A4 portrait with 10 mm margins on all sides.
 QPageLayout Berichtsseitenlayout();

@@ -255,22 +255,11 @@ TEST(TrittschallTexte, ProtocolAppendsAfterTheAirborneProofAndKeepsEveryLine) {
     EXPECT_TRUE(TrittschallProtokoll(p).empty());
 }
 
-TEST(TrittschallTexte, ReportBlockAndJsonOfTheWorkedExample) {
+TEST(TrittschallTexte, JsonOfTheWorkedExample) {
     Projekt p = test::Deckenbeispiel();
     p.Fenster.edit_room[2] = "Wohnen";
     p.TrittschallAnforderung = Erf(50);
     Berechnen(p);
-    EXPECT_EQ(TrittschallBericht(p),
-              (std::vector<Berichtszeile>{
-                  {"Trittschall nach DIN EN 12354-2 (vereinfachtes Verfahren), Raum unter der "
-                   "Decke: Raum 2 (Wohnen)",
-                   false},
-                  {"Ln,w,eq = 76,2 dB;  ΔLw = 33,0 dB (Prüfzeugnis);  K = 2 dB", false},
-                  {"L'n,w = 45,2 dB;  L'nT,w = 43,2 dB", true},
-                  {"Nachweis nach DIN 4109-1:2018-01, Tabelle 2: erf. L'n,w ≤ 50 dB; L'n,w + "
-                   "u_prog = 48,2 dB; Anforderung erfüllt (Reserve 1,8 dB)",
-                   true}}));
-
     const auto j = nlohmann::json::parse(TrittschallJson(p));
     const Trittschallergebnis& t = p.TrittschallStand;
     EXPECT_EQ(j["Lnw_eq"].get<double>(), static_cast<double>(*t.Lnw_eq));
@@ -308,7 +297,6 @@ TEST(TrittschallTexte, ReportBlockAndJsonOfTheWorkedExample) {
     p.Trittschall.reset();
     Berechnen(p);
     EXPECT_EQ(TrittschallJson(p), "null");
-    EXPECT_TRUE(TrittschallBericht(p).empty());
 }
 
 // ---- The impact proof

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "impact_example.h"
+#include "printout/impact_rows.h"
 #include "worked_example.h"
 
 namespace phonikon {
@@ -267,6 +268,18 @@ TEST_F(Berichtsinhalt, DnTwOhneRaumvolumenNichtAlsZahl) {
         EXPECT_EQ(Text(r, "lb_DnTW_Hinweis"), "(Raumvolumen fehlen)");
         EXPECT_EQ(Text(r, "QRLabel_Rw_result"), "51,0 [dB]");
     }
+    // A requirement on R'w puts its verdict into the R'w row; the hint keeps its room.
+    Anforderung a;
+    a.wert_zehntel = 500;
+    p.Nachweis = a;
+    Berechnen(p);
+    const Berichtsseite mit = Bauen().rechenblatt;
+    const Berichtstext* hinweis = mit.Text("lb_DnTW_Hinweis");
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->text, "(Raumvolumen fehlen)");
+    EXPECT_GE(hinweis->breite, 80);
+    EXPECT_TRUE(mit.Text("lb_Urteil"));
+
     p = test::Beispielprojekt();
     const Berichtsseite r = Bauen().rechenblatt;
     EXPECT_EQ(Text(r, "QRLabel_DnTW_result"), "52,1 [dB]");
@@ -320,7 +333,11 @@ TEST_F(Berichtsinhalt, JederTextHatSeinenEigenenKasten) {
         f.edit_VS[i][1] = f.edit_VS[i][2] = lang + " / f = 63Hz";
     }
     f.Memo[0][0] = {lang, lang, lang};
-    f.edit_VS[0][1] = f.edit_VS[0][2] = lang;
+    f.edit_VS[0][1] = f.edit_VS[0][2] = lang + " / f = 40Hz";
+    Anforderung a;
+    a.wert_zehntel = 530;
+    a.quelle = lang;
+    p.Nachweis = a;
     firma.edit_Fa = firma.edit_Str = firma.edit_Ort = firma.edit_Bearbeiter = firma.edit_Mail =
         firma.edit_www = lang;
     p.Element[0][0].Konstrukt = p.Element[2][1].Konstrukt = 0;  // with mortar notes
@@ -353,6 +370,13 @@ TEST_F(Berichtsinhalt, JederTextHatSeinenEigenenKasten) {
     EXPECT_EQ(b.rechenblatt.Text("QRLabel_F1")->kleinstPunkt, 8);
     EXPECT_EQ(b.rechenblatt.Text("QRLabel_BT0_F1_1")->kleinstPunkt, 7);
     EXPECT_EQ(b.rechenblatt.Text("QRLabel_VS_F1_2")->ende, " / f = 63Hz");
+    // Beside the sketch a lining text wraps to two lines, its frequency kept whole.
+    for (const char* name : {"QRLabel_fresVS_R1_TB", "QRLabel_fresVS_R2_TB"}) {
+        const Berichtstext* vs = b.rechenblatt.Text(name);
+        EXPECT_TRUE(vs->umbruch) << name;
+        EXPECT_GE(vs->hoehe, 2 * 12) << name;
+        EXPECT_EQ(vs->ende, " / f = 40Hz") << name;
+    }
 }
 
 // However large the settings' distances, logo and company name stay in the header band and on
@@ -417,8 +441,18 @@ TEST(BerichtNachweis, BlockNurMitAnforderung) {
     EXPECT_EQ(mit.rechenblatt.Text("lb_Urteil")->text, "nicht erfüllt");
     EXPECT_EQ(mit.rechenblatt.Text("lb_Urteil")->y,
               ohne.rechenblatt.Text("QRLabel_Rw_result")->y + 2);
-    // Nothing else of the pages moves.
+    // The calculation sheet states the requirement itself, for when it goes out without the
+    // cover page: source, required value, u_prog and reserve in the line under the results.
+    EXPECT_EQ(mit.rechenblatt.Text("lb_AnforderungQuelle")->text,
+              "Nachweis nach DIN 4109-1:2018-01, Tabelle 4:");
+    const Berichtstext* zeile = mit.rechenblatt.Text("lb_Anforderung");
+    EXPECT_EQ(zeile->Ganz(), "erf. R'w = 47 dB;  uprog = 2,0 dB;  Reserve -0,2 dB");
+    EXPECT_EQ(zeile->formel.size(), 2u);
+    EXPECT_EQ(zeile->y, mit.rechenblatt.Text("QRLabel35")->y - 1);
+    EXPECT_FALSE(ohne.rechenblatt.Text("lb_Anforderung"));
+    // Nothing else of the pages moves but the note on the results, which makes room for it.
     for (const Berichtstext& t : ohne.rechenblatt.texte) {
+        if (t.name == "QRLabel35") continue;
         const Berichtstext* neu = mit.rechenblatt.Text(t.name);
         ASSERT_TRUE(neu) << t.name;
         EXPECT_EQ(neu->x, t.x) << t.name;
@@ -430,7 +464,7 @@ TEST(BerichtNachweis, BlockNurMitAnforderung) {
 
 // The floor of the worked impact example (L'n,w = 45,2 dB, L'nT,w = 43,2 dB) with the impact
 // requirement erf. L'n,w ≤ `wert` of DIN 4109-1 where `wert` > 0.
-Bericht Decke(int wert = 0, std::optional<Anforderung> luft = std::nullopt) {
+Projekt Deckenprojekt(int wert = 0, std::optional<Anforderung> luft = std::nullopt) {
     Projekt p = test::Deckenbeispiel();
     if (wert > 0) {
         p.TrittschallAnforderung = AnforderungAus(test::Vorgabe(Nachweisgroesse::L_n_w, 0));
@@ -438,16 +472,32 @@ Bericht Decke(int wert = 0, std::optional<Anforderung> luft = std::nullopt) {
     }
     p.Nachweis = luft;
     Berechnen(p);
-    return std::get<Bericht>(Bericht_Erstellen(p, Firmendaten{}));
+    return p;
 }
 
-// The texts of the impact block, top to bottom, with a "*" before the bold ones.
-std::vector<std::string> Blockzeilen(const Berichtsseite& seite) {
-    std::vector<std::string> zeilen;
-    for (const Berichtstext& t : seite.texte)
-        if (t.name.starts_with("lb_Tritt") && std::isdigit(static_cast<unsigned char>(t.name[8])))
-            zeilen.push_back((t.fett ? "*" : "") + t.text);
-    return zeilen;
+Bericht Decke(int wert = 0, std::optional<Anforderung> luft = std::nullopt) {
+    return std::get<Bericht>(Bericht_Erstellen(Deckenprojekt(wert, luft), Firmendaten{}));
+}
+
+// A row as read: role, description, symbol, relation and value, "|" between them.
+std::string Gelesen(const Trittschallreihe& r) {
+    static const char* rollen[] = {"Eingabe", "Ergebnis", "Hinweis", "Urteil"};
+    std::string text = std::string(rollen[int(r.rolle)]) + "|" + r.beschreibung;
+    if (!r.zeichen.empty()) text += "|" + r.zeichen.Ganz() + "|" + r.relation;
+    if (!r.wert.empty()) text += "|" + r.wert;
+    return text;
+}
+
+std::vector<std::string> Gelesen(const std::vector<Trittschallreihe>& reihen) {
+    std::vector<std::string> texte;
+    for (const Trittschallreihe& r : reihen) texte.push_back(Gelesen(r));
+    return texte;
+}
+
+int GraueZeilen(const Berichtsseite& seite) {
+    return int(std::count_if(seite.formen.begin(), seite.formen.end(), [](const Berichtsform& f) {
+        return f.art == Berichtsform::Art::GrauerRahmen;
+    }));
 }
 
 // Only a floor with impact input has the sheet; the cover page and the calculation sheet stay as
@@ -474,60 +524,200 @@ TEST(BerichtTrittschall, BlattNurMitTrittschallzeilen) {
     Bericht mit = Decke();
     ASSERT_TRUE(mit.trittschallblatt);
     EXPECT_EQ(Berichtsseitenzahl(mit), 3);
+    // The cover's title names impact sound where the report has it.
+    EXPECT_EQ(Text(mit.deckblatt, "QRLabel2"),
+              "Berechnung der Luft- und Trittschalldämmung zwischen den Räumen");
+    EXPECT_EQ(Text(mit.deckblatt, "QRLabel3"), "nach DIN EN 12354-1 und DIN EN 12354-2");
+    EXPECT_EQ(Text(ohne.deckblatt, "QRLabel2"),
+              "Berechnung der Luftschalldämmung zwischen den Räumen");
     for (Berichtsseite* seite : {&mit.deckblatt, &mit.rechenblatt})
-        for (Berichtstext& t : seite->texte)
+        for (Berichtstext& t : seite->texte) {
             if (t.name == "QRLabel27") t.text.replace(t.text.find("von 3"), 5, "von 2");
+            if (t.name == "QRLabel2" || t.name == "QRLabel3") t = *ohne.deckblatt.Text(t.name);
+        }
     EXPECT_EQ(mit.deckblatt, ohne.deckblatt);
     EXPECT_EQ(mit.rechenblatt, ohne.rechenblatt);
 }
 
-// The sheet repeats the calculation sheet's header and title lines for impact sound and sets
-// each part of the impact lines in a row of its own: results bold in grey rows with the verdict
-// beside L'n,w, green when met and red when not.
-TEST(BerichtTrittschall, ZeilenUndUrteil) {
-    const Bericht b = Decke(50);
-    const Berichtsseite& t = *b.trittschallblatt;
-    EXPECT_EQ(Text(t, "lb_TrittTitel"), "Berechnung der Trittschalldämmung der Decke zwischen:");
-    EXPECT_EQ(Text(t, "lb_TrittRaeume"), "Raum 1 und Raum 2");
-    EXPECT_TRUE(t.Bild("QRImage_Logo"));
-    EXPECT_EQ(t.Text("lb_TrittProjekt")->y, b.rechenblatt.Text("lb_Projekt")->y);
-    EXPECT_EQ(
-        Blockzeilen(t),
-        (std::vector<std::string>{
-            "Trittschall nach DIN EN 12354-2 (vereinfachtes Verfahren), Raum unter der "
-            "Decke: Raum 2",
-            "Ln,w,eq = 76,2 dB", "ΔLw = 33,0 dB (Prüfzeugnis)", "K = 2 dB", "*L'n,w = 45,2 dB",
-            "*L'nT,w = 43,2 dB", "*Nachweis nach DIN 4109-1:2018-01, Tabelle 2: erf. L'n,w ≤ 50 dB",
-            "*L'n,w + u_prog = 48,2 dB", "*Anforderung erfüllt (Reserve 1,8 dB)"}));
-    EXPECT_EQ(Text(t, "lb_TrittOhneVorhaltemass"), "(Berechnungsergebnisse ohne Vorhaltemaß)");
+// The rows come from the numbers, each with its role; the symbols carry their subscripts, the
+// impact requirement is a maximum ("zul.") and a source with "; " in it stays one text.
+TEST(BerichtTrittschall, ReihenAusDenZahlen) {
+    Projekt p = Deckenprojekt(50);
+    p.Fenster.edit_room[2] = "Wohnen";
+    p.TrittschallAnforderung->quelle = "VDI 4100; SSt II";
+    Berechnen(p);
+    EXPECT_EQ(Gelesen(Trittschallreihen(p)),
+              (std::vector<std::string>{
+                  "Eingabe|Raum unter der Decke:|Raum 2 (Wohnen)",
+                  "Eingabe|Volumen des Raums unter der Decke:|V|=|50,0 m³",
+                  "Eingabe|flächenbezogene Masse der Decke:|m'|=|322,0 kg/m²",
+                  "Eingabe|äquivalenter bewerteter Norm-Trittschallpegel:|Ln,w,eq|=|76,2 dB",
+                  "Eingabe|Trittschallminderung:|ΔLw|=|33,0 dB (Prüfzeugnis)",
+                  "Eingabe|mittlere flächenbezogene Masse der Flankenwände:|m'f,m|=|150,0 kg/m²",
+                  "Eingabe|Korrekturwert:|K|=|2 dB (Tabellenwerte m' = 300 kg/m², m'f,m = 150 "
+                  "kg/m²)",
+                  "Ergebnis|bewerteter Norm-Trittschallpegel:|L'n,w|=|45,2 dB",
+                  "Ergebnis|bewerteter Standard-Trittschallpegel:|L'nT,w|=|43,2 dB",
+                  "Urteil|Nachweis nach VDI 4100; SSt II|Wohnungstrenndecken (auch -treppen)",
+                  "Urteil|Anforderung:|zul. L'n,w|≤|50 dB",
+                  "Urteil|Vorhaltemaß:|uprog|=|3,0 dB",
+                  "Urteil|Vergleichswert:|L'n,w + uprog|=|48,2 dB",
+                  "Urteil|Anforderung erfüllt (Reserve 1,8 dB)",
+              }));
+    const std::vector<Trittschallreihe> reihen = Trittschallreihen(p);
+    EXPECT_EQ(reihen[3].zeichen, (Formelsatz{"L", {{"n,w,eq", ""}}}));
+    EXPECT_EQ(reihen[12].zeichen, (Formelsatz{"L'", {{"n,w", " + u"}, {"prog", ""}}}));
+    EXPECT_EQ(reihen.back().erfuellt, true);
 
-    const Berichtstext* lnw = nullptr;
-    for (const Berichtstext& z : t.texte)
-        if (z.text == "L'n,w = 45,2 dB") lnw = &z;
-    ASSERT_TRUE(lnw);
-    const auto grau = std::count_if(t.formen.begin(), t.formen.end(), [&](const Berichtsform& f) {
-        return f.art == Berichtsform::Art::GrauerRahmen;
-    });
-    EXPECT_EQ(grau, 2);
-    struct Fall {
-        int wert;
-        const char* urteil;
-        Farbe farbe;
-    };
-    for (const Fall& fall :
-         {Fall{50, "Anforderung erfüllt", 0x007000}, Fall{44, "nicht erfüllt", 0xC00000}}) {
-        const Bericht mit = Decke(fall.wert);
-        const Berichtstext* urteil = mit.trittschallblatt->Text("lb_TrittUrteil");
-        ASSERT_TRUE(urteil) << fall.wert;
-        EXPECT_EQ(urteil->text, fall.urteil);
-        EXPECT_EQ(urteil->farbe, fall.farbe);
-        EXPECT_EQ(urteil->y, lnw->y + 2);
-        EXPECT_GE(urteil->x, lnw->x + lnw->breite);
+    // The sheet sets each row once: the source is not split, nothing is cut off.
+    const Bericht b = std::get<Bericht>(Bericht_Erstellen(p, Firmendaten{}));
+    const Berichtsseite& t = *b.trittschallblatt;
+    int quellen = 0;
+    for (const Berichtstext& text : t.texte)
+        if (text.Ganz().find("SSt II") != std::string::npos) ++quellen;
+    EXPECT_EQ(quellen, 1);
+    EXPECT_EQ(Text(t, "lb_TrittReihe10"), "Anforderung:");
+    EXPECT_EQ(Text(t, "lb_TrittZeichen10"), "zul. L'n,w");
+    EXPECT_EQ(t.Text("lb_TrittZeichen10")->formel, (std::vector<Formelteil>{{"n,w", ""}}));
+    EXPECT_EQ(Text(t, "lb_TrittGleich10") + " " + Text(t, "lb_TrittWert10"), "≤ 50 dB");
+    EXPECT_EQ(Text(t, "lb_TrittVerfahren"),
+              "Trittschall nach DIN EN 12354-2 (vereinfachtes Verfahren)");
+    EXPECT_EQ(GraueZeilen(t), 2);
+
+    // Without an impact requirement no proof rows; a wall or a floor without impact input: none.
+    EXPECT_EQ(Trittschallreihen(Deckenprojekt()).size(), 9u);
+    EXPECT_TRUE(Trittschallreihen(test::Beispielprojekt()).empty());
+}
+
+// A long source wraps over the lines it needs; the required value keeps a row of its own below
+// it, whole and inside the frame; no two texts meet.
+TEST(BerichtTrittschall, LangeQuelleBrichtUm) {
+    Projekt p = Deckenprojekt(50);
+    p.TrittschallAnforderung->quelle =
+        "Vereinbarung zwischen Bauherr und Planer über den erhöhten Schallschutz im "
+        "Geschosswohnungsbau, Anlage 3 zum Werkvertrag vom 1. März 2026, Abschnitt 4.2";
+    Berechnen(p);
+    const Bericht b = std::get<Bericht>(Bericht_Erstellen(p, Firmendaten{}));
+    const Berichtsseite& t = *b.trittschallblatt;
+    const Berichtstext* kopf = nullptr;
+    for (const Berichtstext& text : t.texte)
+        if (text.text.starts_with("Nachweis nach Vereinbarung")) kopf = &text;
+    ASSERT_TRUE(kopf);
+    EXPECT_TRUE(kopf->umbruch);
+    EXPECT_GE(kopf->hoehe, 2 * Zeilenhoehe(kopf->punkt));
+    EXPECT_EQ(kopf->Ganz(), "Nachweis nach " + p.TrittschallAnforderung->quelle);
+    const Berichtstext* zul = t.Text("lb_TrittZeichen10");
+    ASSERT_TRUE(zul);
+    EXPECT_GE(zul->y, kopf->y + kopf->hoehe);
+    const Berichtsform& rahmen = t.formen.back();
+    EXPECT_EQ(rahmen.art, Berichtsform::Art::Rahmen);
+    for (const Berichtstext& text : t.texte) {
+        if (text.name.starts_with("lb_TrittWert") || text.name.starts_with("lb_TrittReihe")) {
+            EXPECT_LE(text.y + text.hoehe, rahmen.y + rahmen.hoehe) << text.name;
+        }
     }
-    // Without an impact requirement neither verdict nor proof lines.
-    const Bericht ohne = Decke();
-    EXPECT_FALSE(ohne.trittschallblatt->Text("lb_TrittUrteil"));
-    EXPECT_EQ(Blockzeilen(*ohne.trittschallblatt).size(), 6u);
+}
+
+// A value that cannot be calculated keeps its row and says why; only calculated results get a
+// grey row.
+TEST(BerichtTrittschall, NichtBerechnetMitGrund) {
+    struct Fall {
+        const char* name;
+        void (*aendern)(Projekt&);
+        std::vector<std::string> zeilen;  // rows that must be there
+        int grau;
+    };
+    const Fall faelle[] = {
+        {"leichte Decke",
+         [](Projekt& p) { test::SetzeElement(p, 0, 0, 80, 40); },
+         {"Eingabe|äquivalenter bewerteter Norm-Trittschallpegel:|Ln,w,eq|=|nicht berechnet: "
+          "gilt nur für Decken von 100 bis 600 kg/m²",
+          "Ergebnis|bewerteter Norm-Trittschallpegel:|L'n,w|=|nicht berechnet (ohne Ln,w,eq)",
+          "Ergebnis|bewerteter Standard-Trittschallpegel:|L'nT,w|=|nicht berechnet (ohne L'n,w)"},
+         0},
+        {"ohne Volumen unten",
+         [](Projekt& p) {
+             p.Fenster.edit_Vol2 = "0";
+             p.V_Raum2 = 0;
+         },
+         {"Eingabe|Volumen des Raums unter der Decke:|V|=|nicht angegeben",
+          "Ergebnis|bewerteter Norm-Trittschallpegel:|L'n,w|=|45,2 dB",
+          "Ergebnis|bewerteter Standard-Trittschallpegel:|L'nT,w|=|nicht berechnet (Raumvolumen "
+          "fehlt)"},
+         1},
+        {"ΔLw zu groß",
+         [](Projekt& p) { TrittschallSetzen(p, test::DirektEingabe(60)); },
+         {"Eingabe|Trittschallminderung:|ΔLw|=|nicht berechnet: Wert außerhalb von 0 bis 50 dB",
+          "Ergebnis|bewerteter Norm-Trittschallpegel:|L'n,w|=|nicht berechnet (ohne ΔLw)"},
+         0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Projekt p = Deckenprojekt(50);
+        fall.aendern(p);
+        Berechnen(p);
+        const std::vector<std::string> gelesen = Gelesen(Trittschallreihen(p));
+        for (const std::string& zeile : fall.zeilen)
+            EXPECT_NE(std::find(gelesen.begin(), gelesen.end(), zeile), gelesen.end()) << zeile;
+        const Bericht b = std::get<Bericht>(Bericht_Erstellen(p, Firmendaten{}));
+        EXPECT_EQ(GraueZeilen(*b.trittschallblatt), fall.grau);
+        if (fall.grau == 0) {
+            EXPECT_FALSE(b.trittschallblatt->Text("lb_TrittUrteil"));
+        }
+    }
+}
+
+// Every verdict on every sheet is green when met and red when not.
+TEST(BerichtNachweis, EineFarbregelFuerJedesUrteil) {
+    for (const bool erfuellt : {true, false}) {
+        SCOPED_TRACE(erfuellt);
+        Anforderung luft;
+        luft.wert_zehntel = erfuellt ? 300 : 800;
+        const Bericht b = Decke(erfuellt ? 50 : 44, luft);
+        const Farbe farbe = erfuellt ? 0x007000 : 0xC00000;
+        EXPECT_EQ(b.deckblatt.Text("lb_NachweisUrteil")->farbe, farbe);
+        EXPECT_EQ(b.deckblatt.Text("lb_TrittNachweisUrteil")->farbe, farbe);
+        EXPECT_EQ(b.rechenblatt.Text("lb_Urteil")->farbe, farbe);
+        const Berichtsseite& t = *b.trittschallblatt;
+        EXPECT_EQ(t.Text("lb_TrittUrteil")->farbe, farbe);
+        EXPECT_EQ(t.texte.back().farbe, farbe) << t.texte.back().text;
+        EXPECT_TRUE(t.texte.back().text.starts_with(erfuellt ? "Anforderung erfüllt"
+                                                             : "Anforderung nicht erfüllt"));
+        const Berichtstext* lnw = t.Text("lb_TrittWert7");
+        ASSERT_TRUE(lnw);
+        EXPECT_EQ(lnw->text, "45,2 dB");
+        EXPECT_EQ(t.Text("lb_TrittUrteil")->y, lnw->y + 2);
+        EXPECT_GE(t.Text("lb_TrittUrteil")->x, lnw->x + lnw->breite);
+    }
+}
+
+// The impact sheet's head has the calculation sheet's boxes: a long project name is shortened
+// alike on both.
+TEST(BerichtTrittschall, KopfWieAufDemRechenblatt) {
+    Projekt p = Deckenprojekt();
+    p.Fenster.edit_Projekt = std::string(150, 'P');
+    const Bericht b = std::get<Bericht>(Bericht_Erstellen(p, Firmendaten{}));
+    const Berichtstext* rechen = b.rechenblatt.Text("lb_Projekt");
+    Berichtstext tritt = *b.trittschallblatt->Text("lb_TrittProjekt");
+    tritt.name = rechen->name;
+    EXPECT_EQ(tritt, *rechen);
+}
+
+// A wall carries no impact proof, even where its project holds an impact requirement.
+TEST(BerichtNachweis, WandOhneTrittschallnachweis) {
+    Projekt p = test::Beispielprojekt();
+    p.TrittschallAnforderung = AnforderungAus(test::Vorgabe(Nachweisgroesse::L_n_w, 0));
+    for (const bool luft : {false, true}) {
+        SCOPED_TRACE(luft);
+        if (luft) p.Nachweis = AnforderungAus(test::Vorgabe(Nachweisgroesse::R_w, 0));
+        Berechnen(p);
+        const Bericht b = std::get<Bericht>(Bericht_Erstellen(p, Firmendaten{}));
+        EXPECT_FALSE(b.trittschallblatt);
+        for (const Berichtstext& t : b.deckblatt.texte)
+            EXPECT_EQ(t.Ganz().find("Trittschall"), std::string::npos) << t.name;
+        EXPECT_EQ(b.deckblatt.Text("lb_Nachweis") != nullptr, luft);
+        EXPECT_FALSE(b.deckblatt.Text("lb_TrittNachweisAnforderung"));
+    }
 }
 
 // The footers count the pages that go out; the impact sheet goes out with the calculation sheet.

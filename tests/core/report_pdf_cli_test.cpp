@@ -146,9 +146,10 @@ TEST_F(PdfBefehl, TrittschallblattNachDemRechenblatt) {
     EXPECT_NE(Seite(Pfad("mit.pdf"), 1).find("Trittschall: erf. L'n,w ≤ 50 dB"), std::string::npos);
     const std::string blatt = Seite(Pfad("mit.pdf"), 3);
     for (const char* text :
-         {"Berechnung der Trittschalldämmung der Decke zwischen:", "L'n,w = 38,5 dB",
-          "ΔLw = 32,6 dB (Zement-/Calciumsulfatestrich m' = 100 kg/m², s' = 10 MN/m³, f0 = 51 Hz)",
-          "Anforderung erfüllt", "Seite 3 von 3"})
+         {"Berechnung der Trittschalldämmung der Decke zwischen:",
+          "bewerteter Norm-Trittschallpegel:\n\nL'n,w\n\n= 38,5 dB",
+          "= 32,6 dB (Zement-/Calciumsulfatestrich m' = 100 kg/m²,\ns' = 10 MN/m³, f0 = 51 Hz)",
+          "zul. L'n,w\n\n≤ 50 dB", "Anforderung erfüllt (Reserve 8,5 dB)", "Seite 3 von 3"})
         EXPECT_NE(blatt.find(text), std::string::npos) << text << "\n" << blatt;
     EXPECT_EQ(Seite(Pfad("mit.pdf"), 2).find("L'n,w"), std::string::npos);
 
@@ -156,7 +157,12 @@ TEST_F(PdfBefehl, TrittschallblattNachDemRechenblatt) {
     EXPECT_EQ(Seiten(Pfad("ohne.pdf")), 2);
     EXPECT_NE(Seite(Pfad("ohne.pdf"), 1).find("Seite 1 von 2"), std::string::npos);
     EXPECT_NE(Seite(Pfad("ohne.pdf"), 2).find("Seite 2 von 2"), std::string::npos);
-    EXPECT_NE(Seite(Pfad("ohne.pdf"), 2).find("L'n,w = 38,5 dB"), std::string::npos);
+    EXPECT_NE(Seite(Pfad("ohne.pdf"), 2).find("L'n,w\n\n= 38,5 dB"), std::string::npos);
+    // Without the cover page the calculation sheet states the airborne requirement itself.
+    const std::string rechenblatt = Seite(Pfad("ohne.pdf"), 1);
+    for (const char* text :
+         {"Nachweis nach DIN 4109-1:2018-01, Tabelle 2:", "= 54 dB;", "= 2,0 dB;  Reserve 1,8 dB"})
+        EXPECT_NE(rechenblatt.find(text), std::string::npos) << text << "\n" << rechenblatt;
 }
 
 // A logo path naming a FIFO gives a report without logo and a warning at once, instead of the

@@ -363,10 +363,29 @@ class TestReportPages : public QObject {
             QVERIFY2(!t.text.contains(QChar(0x2026)), qPrintable(t.text));
             alles += t.text + ' ';
         }
-        QVERIFY(alles.simplified().contains(
-            "Raum unter der Decke: Raum 2 (Wohnung 2.OG links) Ln,w,eq = 69,1 dB"));
-        QVERIFY(alles.simplified().contains(
-            "über Aufenthaltsräumen: erf. L'n,w ≤ 50 dB L'n,w + u_prog = 41,5 dB"));
+        QVERIFY(alles.simplified().contains("Raum unter der Decke: Raum 2 (Wohnung 2.OG links)"));
+        QVERIFY(alles.simplified().contains("über Aufenthaltsräumen"));
+        QVERIFY(alles.simplified().contains("Anforderung: zul. L' n,w ≤ 50 dB"));
+        QVERIFY(alles.simplified().contains("Vergleichswert: L' n,w + u prog = 41,5 dB"));
+    }
+
+    // Where neither Arial nor Liberation Sans is installed, the font that stands in gets Arial's
+    // widths, so that the fixed layout keeps its places; Liberation Sans stays as it is.
+    void ersatzschriftMitArialsBreiten() {
+        const QString satz = "Flankendämm-Maß: 78,8 [dB] Vorsatzschale Wohnung OG 0123456789";
+        auto breite = [&](QFont f) {
+            f.setPixelSize(100);
+            return QFontMetricsF(f).horizontalAdvance(satz);
+        };
+        const QFont liberation = Berichtsschriftart({"Liberation Sans"});
+        QCOMPARE(QFontInfo(liberation).family(), QString("Liberation Sans"));
+        QCOMPARE(liberation.letterSpacing(), 0.0);
+        const double soll = breite(liberation);
+        const QFont dejavu = Berichtsschriftart({"DejaVu Sans"});
+        QFont roh("DejaVu Sans");
+        QVERIFY2(breite(roh) > 1.05 * soll, "the stand-in is wider than Arial as it comes");
+        const double ist = breite(dejavu);
+        QVERIFY2(std::abs(ist / soll - 1) < 0.03, qPrintable(QString::number(ist / soll)));
     }
 
     // A logo far larger than the header is read at most as fine as 600 dpi in the box, shrunk
