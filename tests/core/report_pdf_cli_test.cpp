@@ -161,7 +161,7 @@ TEST_F(PdfBefehl, TrittschallblattNachDemRechenblatt) {
     // Without the cover page the calculation sheet states the airborne requirement itself.
     const std::string rechenblatt = Seite(Pfad("ohne.pdf"), 1);
     for (const char* text :
-         {"Nachweis nach DIN 4109-1:2018-01, Tabelle 2:", "= 54 dB;", "= 2,0 dB;  Reserve 1,8 dB"})
+         {"Nachweis nach DIN 4109-1:2018-01, Tabelle 2:", "= 54 dB;", "= 2,0 dB; Reserve 1,8 dB"})
         EXPECT_NE(rechenblatt.find(text), std::string::npos) << text << "\n" << rechenblatt;
 }
 
