@@ -323,11 +323,13 @@ class TestReportPages : public QObject {
             }
             if (seite == &b.inhalt.rechenblatt) {
                 QVERIFY(Finden(a, "Vorsatzschale Kinderzimmer Süd 1"));
-                bool frequenz = false;
-                for (const auto& t : a.texte)
-                    frequenz |= t.text.startsWith("GK-Vorsatzschale") &&
-                                t.text.endsWith(QChar(0x2026) + QString(" / f = 63Hz"));
-                QVERIFY(frequenz);
+                // Beside the sketch the separating element's lining wraps to two lines and comes
+                // out whole, its frequency included.
+                const QString vs = QString::fromStdString(p.Fenster.edit_VS[0][1]);
+                bool ganz = false;
+                for (size_t k = 0; k + 1 < a.texte.size(); ++k)
+                    ganz |= a.texte[k].text + " " + a.texte[k + 1].text == vs;
+                QVERIFY(ganz);
             }
         }
         QVERIFY(gekuerzt > 10);
