@@ -1,8 +1,10 @@
 #include "app/application.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "app/document_opener.h"
 #include "app/info_windows.h"
@@ -55,6 +57,7 @@ Anwendung::Anwendung(char dezimaltrenner, const std::string& startVerzeichnis)
             [this] { oeffnen(kHerausgeberSeite); });
     connect(Form_Impressum_.get(), &TForm_Impressum::linkAngeklickt, this,
             [this](const QUrl& adresse) { oeffnen(adresse); });
+    connect(haupt, &TSimplifiedModel::beendet, this, &Anwendung::Beenden);
 }
 
 Anwendung::~Anwendung() = default;
@@ -67,6 +70,19 @@ void Anwendung::Starten(const QString& projektdatei) {
     FirmaLesen();
     Form_Main_->show();
     if (!projektdatei.isEmpty()) ProjektOeffnen(projektdatei);
+}
+
+// The windows beside the main window (liability, imprint, variant study, search, preview) would
+// keep the event loop running, each the last one open; the main window's question about unsaved
+// input was the only one to ask.
+void Anwendung::Beenden() {
+    Form_Variant_->Beenden();
+    for (QWidget* fenster : std::initializer_list<QWidget*>{Form_Info_.get(), Form_Impressum_.get(),
+                                                            Form_Suche_.get(), Form_QRep_.get()})
+        fenster->close();
+    // Once the main window's close has finished; a quit from within it would close it again.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
 }
 
 // A file named on the command line (or by the desktop's "open with") is opened like one chosen in
@@ -111,16 +127,28 @@ void Anwendung::FirmaLesen() {
     logo_ = LogoLaden(firma_.edit_Logo).bild;
 }
 
+// The desktop may take seconds to find out that no reader is there: the busy pointer shows at
+// once that the click was taken, and clicks meanwhile (on this or another document) add neither
+// a second reader nor a second box.
 void Anwendung::DokumentOeffnen(const QString& dateiname) {
+    if (dokumentUnterwegs_) return;
     const QString pfad = QFile::decodeName(
         DatenDatei(projekt_.StartVerzeichnis, QFile::encodeName(dateiname).toStdString()).c_str());
-    const QString meldung = " Datei \"" + dateiname +
-                            "\" nicht im aktuellen Verzeichnis gefunden\n" +
-                            " oder kein pdf-Reader vorhanden! ";
-    if (!QFileInfo(pfad).isFile()) return Fehler(meldung);
-    // The window goes on working while the desktop looks for a reader.
-    dokumentStarten(pfad, [this, meldung](bool geoeffnet) {
-        if (!geoeffnet) Fehler(meldung);
+    if (!QFileInfo(pfad).isFile()) {
+        QStringList orte{QFile::decodeName(projekt_.StartVerzeichnis.c_str())};
+        for (const std::string& ordner : Datenordner()) orte << QFile::decodeName(ordner.c_str());
+        return Fehler("Die Datei \"" + dateiname + "\" wurde nicht gefunden.\nGesucht in:\n" +
+                      orte.join("\n"));
+    }
+    dokumentUnterwegs_ = true;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    dokumentStarten(pfad, [this, dateiname](bool geoeffnet) {
+        QGuiApplication::restoreOverrideCursor();
+        if (!geoeffnet)
+            Fehler("Die Datei \"" + dateiname +
+                   "\" ist vorhanden, aber es ist kein Programm zum Anzeigen von PDF-Dateien "
+                   "eingerichtet.\nBitte installieren Sie einen PDF-Betrachter.");
+        dokumentUnterwegs_ = false;
     });
 }
 

@@ -50,8 +50,9 @@ class Anwendung : public QObject {
     std::string FirmaSet() const;
 
     // Opens a help document ("Handbuch.pdf" …) with the desktop's PDF reader, or shows the error
-    // box naming it: at once when the document is missing, once the desktop has answered when
-    // there is no reader for it.
+    // box naming it: at once when the document is missing (with the folders searched), once the
+    // desktop has answered when there is no reader for it. Until then the pointer is busy and
+    // further documents wait.
     void DokumentOeffnen(const QString& dateiname);
 
     // How web pages are handed to the desktop; a test replaces it.
@@ -62,10 +63,14 @@ class Anwendung : public QObject {
 
   private:
     void FirmaLesen();
+    // The main window has closed: every other window goes, without questions of its own, and
+    // the event loop ends.
+    void Beenden();
     void ProjektOeffnen(const QString& datei);
     void Fehler(const QString& text);
 
     Projekt projekt_;
+    bool dokumentUnterwegs_ = false;  // a help document with the desktop, or its error box up
     Firmendaten firma_;
     QImage logo_;
     // The windows, in the order they are created.

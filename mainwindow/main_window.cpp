@@ -359,6 +359,7 @@ void TSimplifiedModel::closeEvent(QCloseEvent* event) {
     }
     if (Form_C_->isVisible()) Form_C_->close();
     event->accept();
+    emit beendet();
 }
 
 }  // namespace phonikon

@@ -72,6 +72,8 @@ class TSimplifiedModel : public QMainWindow {
     void haftungAngefordert();
     void impressumAngefordert();
     void herausgeberseiteAngefordert();  // a click on the emblem
+    // The window was closed (after the question about unsaved input): the program ends.
+    void beendet();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

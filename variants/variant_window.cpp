@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "base/input_memo.h"
 #include "base/message_boxes.h"
 #include "base/number_text.h"
 
@@ -120,7 +121,7 @@ TForm_Variant::TForm_Variant(Projekt& projekt, QWidget* parent)
     btn_Exit->setFixedSize(btn_AddVariant->sizeHint().height() + 8,
                            btn_AddVariant->sizeHint().height() + 8);
 
-    memo_Variant_ = new QPlainTextEdit(this);
+    memo_Variant_ = new Eingabememo(this);
     memo_Variant_->setObjectName("memo_Variant");
     memo_Variant_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo_Variant_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -336,6 +337,11 @@ void TForm_Variant::Oeffnen() {
     show();
     raise();
     activateWindow();
+}
+
+void TForm_Variant::Beenden() {
+    VariantenSchliessen(p_);
+    hide();
 }
 
 void TForm_Variant::btn_AddVariantClick() {

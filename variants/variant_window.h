@@ -33,6 +33,8 @@ class TForm_Variant : public QWidget {
     // The main window's variant command (it has checked that results exist): starts a new study
     // unless one is in progress, and brings the window to the front.
     void Oeffnen();
+    // The program ends: the window goes without asking, the study with it.
+    void Beenden();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,7 +58,6 @@ class TForm_Variant : public QWidget {
 
     Projekt& p_;
     Variantenstudie s_;
-    bool schliessenBestaetigt_ = false;
 
     QPlainTextEdit* memo_Variant_;
     QWidget* panel_Grafik_;

@@ -3,12 +3,17 @@
 // file named on the command line at start.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -17,6 +22,8 @@
 #include "dialog_answers.h"
 #include "mainwindow/main_window.h"
 #include "printout/company_settings_dialog.h"
+#include "variants/variant_window.h"
+#include "worked_example.h"
 
 using namespace phonikon;
 
@@ -35,6 +42,8 @@ class TestAppWindows : public QObject {
     void firmaSetBeimStart();
     void projektdateiBeimStart();
     void unlesbareProjektdateiBeimStart();
+    void einfuegenOhneZwischenablage();
+    void beendenSchliesstJedesFenster();
 
   private:
     template <class T>
@@ -75,13 +84,18 @@ void TestAppWindows::cleanup() {
     anwendung_.reset();
 }
 
+// A missing document is named with the folders it was looked for in, one to a line.
 void TestAppWindows::fehlendesDokumentZeigtDieFehlerbox() {
     anwendung_->Starten();
-    const QString text =
-        "Phonikon| Datei \"Fehlt.pdf\" nicht im aktuellen "
-        "Verzeichnis gefunden\n oder kein pdf-Reader vorhanden! ";
-    QCOMPARE(Meldungen([&] { anwendung_->DokumentOeffnen("Fehlt.pdf"); }), QStringList{text});
+    const QStringList gesehen = Meldungen([&] { anwendung_->DokumentOeffnen("Fehlt.pdf"); });
+    QCOMPARE(gesehen.size(), 1);
+    const QStringList zeilen = gesehen[0].split('\n');
+    QCOMPARE(zeilen.mid(0, 3),
+             (QStringList{"Phonikon|Die Datei \"Fehlt.pdf\" wurde nicht gefunden.",
+                          "Gesucht in:", start_.path()}));
+    for (const QString& zeile : zeilen) QCOMPARE(zeile.trimmed(), zeile);
     QVERIFY(geoeffnet_.isEmpty());
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 // Without copies of their own in the start directory, all three help documents open the ones
@@ -120,14 +134,17 @@ void TestAppWindows::dokumentAusDemStartverzeichnis() {
     QCOMPARE(geoeffnet_, (QList<QUrl>{handbuch, handbuch, grundlagen, grundlagen, grundlagen}));
 }
 
+const QString kKeinLeser =
+    "Phonikon|Die Datei \"Handbuch.pdf\" ist vorhanden, aber es ist kein Programm zum Anzeigen "
+    "von PDF-Dateien eingerichtet.\nBitte installieren Sie einen PDF-Betrachter.";
+
 void TestAppWindows::ohnePdfLeserDieFehlerbox() {
     QFile f(start_.filePath("Handbuch.pdf"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     leserVorhanden_ = false;
     anwendung_->Starten();
-    const QStringList gesehen = Meldungen([&] { Im<QAction>("Handbuch")->trigger(); });
-    QCOMPARE(gesehen.size(), 1);
-    QVERIFY(gesehen[0].contains("\"Handbuch.pdf\""));
+    QCOMPARE(Meldungen([&] { Im<QAction>("Handbuch")->trigger(); }), QStringList{kKeinLeser});
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 // The desktop's opener starts fine and says only by its exit code that no program took the
@@ -162,25 +179,32 @@ void TestAppWindows::derOeffnerMeldetKeinenLeser() {
     oeffner(3);  // xdg-open: "no program for this file type"
     Dialoge dialoge;
     dialoge.Dann(Dialoge::Knopf("OK"));
+    dialoge.Dann(Dialoge::Knopf("OK"));  // a second box would be answered here, and counted
     QElapsedTimer uhr;
     uhr.start();
     Im<QAction>("Handbuch")->trigger();
     QVERIFY(uhr.elapsed() < 250);  // no waiting for the opener
     QVERIFY(!QApplication::activeModalWidget());
-    QTRY_VERIFY(dialoge.AlleBeantwortet());
-    QCOMPARE(dialoge.gesehen,
-             QStringList{"Phonikon| Datei \"Handbuch.pdf\" nicht im aktuellen Verzeichnis "
-                         "gefunden\n oder kein pdf-Reader vorhanden! "});
+    // The click is seen at once; clicks while the opener works start no second one.
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    Im<QToolButton>("SpeedButtonHandbuch")->click();
+    Im<QToolButton>("SpeedButtonBerechnungsgrundlagen")->click();
+    QTRY_COMPARE(dialoge.gesehen, QStringList{kKeinLeser});
+    QTest::qWait(500);
+    QCOMPARE(dialoge.gesehen.size(), 1);
+    QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(zeilen(), (QStringList{handbuch, ""}));
 
     // A reader took it: no box (one would be answered here, and counted).
     oeffner(0);
-    dialoge.Dann(Dialoge::Knopf("OK"));
+    Dialoge danach;
+    danach.Dann(Dialoge::Knopf("OK"));
     Im<QToolButton>("SpeedButtonHandbuch")->click();
     QTRY_COMPARE(zeilen().size(), 3);
     QTest::qWait(300);
-    QVERIFY(!dialoge.AlleBeantwortet());
-    QCOMPARE(dialoge.gesehen.size(), 1);
+    QVERIFY(!danach.AlleBeantwortet());
+    QVERIFY(danach.gesehen.isEmpty());
     qputenv("PATH", pfadVorher);
 }
 
@@ -307,6 +331,85 @@ void TestAppWindows::unlesbareProjektdateiBeimStart() {
     QVERIFY(anwendung_->projekt().DateiName.empty());
     QCOMPARE(Im<QLineEdit>("edit_Projekt")->text(), QString());
     QVERIFY(anwendung_->projekt().Gespeichert);
+}
+
+// A paste while the clipboard holds nothing (a fresh X session, where nobody owns it) or is
+// missing altogether leaves every editable field of every window as it was, and the program runs
+// on.
+void TestAppWindows::einfuegenOhneZwischenablage() {
+    anwendung_->Starten();
+    Im<QPushButton>("Button_TB")->click();  // the construction dialog is made at its first use
+    QList<QWidget*> felder;
+    for (QWidget* w : QApplication::allWidgets()) {
+        const auto* zeile = qobject_cast<QLineEdit*>(w);
+        const auto* memo = qobject_cast<QPlainTextEdit*>(w);
+        const auto* text = qobject_cast<QTextEdit*>(w);
+        if ((zeile && !zeile->isReadOnly()) || (memo && !memo->isReadOnly()) ||
+            (text && !text->isReadOnly()))
+            felder << w;
+    }
+    QVERIFY(felder.contains(anwendung_->varianten().findChild<QPlainTextEdit*>("memo_Variant")));
+    QVERIFY(felder.contains(Im<QLineEdit>("edit_Vol1")));
+    auto inhalt = [](QWidget* w) {
+        if (auto* zeile = qobject_cast<QLineEdit*>(w)) return zeile->text();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText();
+        return qobject_cast<QTextEdit*>(w)->toPlainText();
+    };
+    for (const bool vorhanden : {true, false}) {
+        if (vorhanden)
+            QGuiApplication::clipboard()->setMimeData(new QMimeData);  // owned, but empty
+        else
+            QGuiApplication::clipboard()->clear();
+        for (QWidget* feld : felder) {
+            if (auto* zeile = qobject_cast<QLineEdit*>(feld)) zeile->deselect();
+            const QString vorher = inhalt(feld);
+            QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
+            QCOMPARE(inhalt(feld), vorher);
+        }
+    }
+}
+
+// Datei → Beenden with the liability, imprint and variant windows open ends the program: after
+// the one question about unsaved input, no window stays to keep it running. A save cancelled
+// there keeps everything open.
+void TestAppWindows::beendenSchliesstJedesFenster() {
+    anwendung_->Starten();
+    TSimplifiedModel& haupt = anwendung_->hauptfenster();
+    anwendung_->projekt() = test::Beispielprojekt();
+    anwendung_->projekt().Gespeichert = 0;
+    haupt.Anzeigen();
+    Im<QAction>("Internet1")->trigger();
+    Im<QAction>("Internet2")->trigger();
+    Im<QAction>("Variantenuntersuchung1")->trigger();
+    TForm_Variant& varianten = anwendung_->varianten();
+    QTRY_VERIFY(varianten.isVisible());
+    // A study in progress would ask on its own close.
+    QTest::mouseClick(varianten.findChild<QPushButton*>("btn_AddVariant"), Qt::LeftButton);
+    auto offen = [] {
+        QStringList namen;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) namen << w->objectName();
+        namen.sort();
+        return namen;
+    };
+    const QStringList alle = offen();
+    QVERIFY2(alle.contains("Form_Info") && alle.contains("Form_Impressum") &&
+                 alle.contains("Form_Variant") && alle.contains("SimplifiedModel"),
+             qPrintable(alle.join(", ")));
+
+    Dialoge dialoge;
+    dialoge.Dann(Dialoge::Knopf("&Ja"));  // save, but the file dialog is cancelled
+    dialoge.Dann(Dialoge::Abbrechen());
+    Im<QAction>("FileExitItem")->trigger();
+    QTRY_VERIFY(dialoge.AlleBeantwortet());
+    QCOMPARE(offen(), alle);
+
+    dialoge.Dann(Dialoge::Knopf("&Nein"));
+    Im<QAction>("FileExitItem")->trigger();
+    QTRY_VERIFY(dialoge.AlleBeantwortet());
+    QCOMPARE(dialoge.gesehen.size(), 2);  // the same question twice, nothing else
+    QCOMPARE(offen(), QStringList());
 }
 
 QTEST_MAIN(TestAppWindows)
