@@ -8,7 +8,7 @@ namespace phonikon {
 std::optional<std::string> NachAenderung(Projekt& p, Nachlauf art) {
     if (!p.BerechnungAktiv) return std::nullopt;
     // Marked first: the input has changed even when a text turns out to be no number.
-    p.Gespeichert = 0;
+    if (art != Nachlauf::NurBerechnung) p.Gespeichert = 0;
     if (art == Nachlauf::OhneBerechnung) return std::nullopt;
     if (art == Nachlauf::Voll) Skizzenfarben(p);
     return Berechnen(p);

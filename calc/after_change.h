@@ -21,11 +21,16 @@ enum class Nachlauf {
     // Unsaved only. For names and address texts: no figure depends on them, and a keystroke in a
     // name must not repeat the conversion message of a numeric field.
     OhneBerechnung,
+    // Calculation only; the project stays as saved or unsaved as it was. For what changes no
+    // input: the element the sketch highlights, the protocol window opening, a requirement
+    // confirmed unchanged.
+    NurBerechnung,
 };
 
-// Ends every handler that changed the input. While `BerechnungAktiv` is cleared a flow is filling
-// the project from code and does all of this itself at its end, so nothing happens then. Returns
-// the conversion message of the calculation ("'x' ist kein gültiger Fließkommawert"), if any.
+// Ends every handler that changed the input, and those that only need the results anew. While
+// `BerechnungAktiv` is cleared a flow is filling the project from code and does all of this itself
+// at its end, so nothing happens then. Returns the conversion message of the calculation ("'x' ist
+// kein gültiger Fließkommawert"), if any.
 std::optional<std::string> NachAenderung(Projekt& p, Nachlauf art = Nachlauf::Voll);
 
 }  // namespace phonikon

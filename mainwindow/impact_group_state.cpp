@@ -1,6 +1,7 @@
 #include "mainwindow/impact_group_state.h"
 
 #include "base/number_text.h"
+#include "calc/after_change.h"
 #include "calc/calculation.h"
 #include "calc/requirement.h"
 
@@ -21,9 +22,9 @@ long double& Wert(Trittschalleingabe& e, Trittschallfeld feld) {
     return e.dLw;
 }
 
+// Impact input changes no element mass: the sketch keeps its colours.
 std::optional<std::string> Geaendert(Projekt& p) {
-    p.Gespeichert = 0;
-    return Berechnen(p);
+    return NachAenderung(p, Nachlauf::FarbenBehalten);
 }
 
 std::string Label(const std::optional<long double>& wert, char sep) {
@@ -84,7 +85,6 @@ std::optional<std::string> TrittschallFeldGeaendert(Projekt& p, Trittschallfeld 
     if (!wert) return InvalidRealMessage(text);
     if (!p.Trittschall) return std::nullopt;
     Wert(*p.Trittschall, feld) = *wert;
-    if (!p.BerechnungAktiv) return std::nullopt;
     return Geaendert(p);
 }
 

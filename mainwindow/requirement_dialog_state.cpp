@@ -169,8 +169,7 @@ std::optional<std::string> AnforderungUebernehmen(const AnforderungDialog& d, Pr
     p.TrittschallAnforderung = e.trittschall;
     p.TrittschallAnforderungHinweis.clear();
     // A requirement confirmed unchanged is no change of the project: it only renews the proof.
-    if (!geaendert) return Berechnen(p);
-    return NachAenderung(p, Nachlauf::FarbenBehalten);
+    return NachAenderung(p, geaendert ? Nachlauf::FarbenBehalten : Nachlauf::NurBerechnung);
 }
 
 }  // namespace phonikon

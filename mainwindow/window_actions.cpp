@@ -74,20 +74,20 @@ Rechenmeldung PageControlMouseDown(Projekt& p, int seite) {
     Skizzenfarben(p);
     p.Fenster.AktivesBlatt = seite;
     p.AktSeite = seite;
-    return Berechnen(p);
+    return NachAenderung(p, Nachlauf::NurBerechnung);
 }
 
 Rechenmeldung Image1Click(Projekt& p) {
     Skizzenfarben(p);
     p.AktSeite = 0;
-    return Berechnen(p);
+    return NachAenderung(p, Nachlauf::NurBerechnung);
 }
 
 Rechenmeldung btn_ResultsClick(Projekt& p) {
     p.ProtokollAktiv = 1;
     // The window is open; the button comes back when it is closed.
     p.Fenster.btn_Results_aktiv = false;
-    return Berechnen(p);
+    return NachAenderung(p, Nachlauf::NurBerechnung);
 }
 
 void ProtokollFensterGeschlossen(Projekt& p) {

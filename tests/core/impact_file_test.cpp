@@ -288,6 +288,38 @@ TEST(TrittschallGruppe, TypingCalculatesAndANonNumberLeavesTheInput) {
     EXPECT_EQ(p.Fenster.edit_Estrich_m, "100");
 }
 
+// While a flow fills the project from code (BerechnungAktiv cleared), the group's handlers take
+// the input but neither calculate nor mark the project changed, as every handler of the window;
+// otherwise each of them does both.
+TEST(TrittschallGruppe, HandlerRechnenUndMarkierenNurBeiAktiverBerechnung) {
+    struct Fall {
+        const char* name;
+        std::optional<std::string> (*handler)(Projekt&);
+    };
+    const Fall faelle[] = {
+        {"Raum unten", [](Projekt& p) { return TrittschallRaumUnten(p, 1); }},
+        {"Art", [](Projekt& p) { return TrittschallArt(p, DeltaLwArt::Estrich_Zement); }},
+        {"dLw", [](Projekt& p) { return TrittschallFeldGeaendert(p, Trittschallfeld::dLw, "20"); }},
+        {"aus", [](Projekt& p) { return TrittschallEinschalten(p, false); }},
+    };
+    auto ergebnisse = [](const Projekt& p) {
+        const TrittschallAnzeige a = TrittschallAnzeigen(p);
+        return std::vector<std::string>{a.label_dLw, a.label_K, a.label_Lnw, a.label_LnTw};
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const int aktiv : {0, 1}) {
+            Projekt p = test::Deckenbeispiel();
+            p.Gespeichert = 1;
+            const auto vorher = ergebnisse(p);
+            p.BerechnungAktiv = aktiv;
+            EXPECT_FALSE(fall.handler(p));
+            EXPECT_EQ(p.Gespeichert, aktiv ? 0 : 1);
+            EXPECT_EQ(ergebnisse(p) == vorher, !aktiv);
+        }
+    }
+}
+
 // ---- The command-line tool ------------------------------------------------------------------
 
 std::string Ausgabe(const std::string& argumente) {

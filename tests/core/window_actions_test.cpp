@@ -105,6 +105,29 @@ TEST(FensterHandler, OhneBerechnungAktivWederRechnenNochGeaendert) {
     EXPECT_EQ(p.Gespeichert, 1);
 }
 
+// What only changes the view calculates anew but leaves the project saved.
+TEST(FensterHandler, AnsichtRechnetOhneAenderung) {
+    struct Fall {
+        const char* name;
+        Rechenmeldung (*handler)(Projekt&);
+    };
+    const Fall faelle[] = {
+        {"Seite", [](Projekt& p) { return PageControlMouseDown(p, 2); }},
+        {"Skizze", [](Projekt& p) { return Image1Click(p); }},
+        {"Ergebnisse", [](Projekt& p) { return btn_ResultsClick(p); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Projekt p = NeuesFenster();
+        Beispiel(p);
+        p.Gespeichert = 1;
+        p.Fenster.label_Rges.clear();
+        EXPECT_FALSE(fall.handler(p));
+        EXPECT_EQ(p.Fenster.label_Rges, "51,0 [dB]");
+        EXPECT_EQ(p.Gespeichert, 1);
+    }
+}
+
 TEST(FensterHandler, KeineZahlMeldetUmwandlungsfehlerUndGiltAlsAenderung) {
     Projekt p = NeuesFenster();
     p.Fenster.edit_A = "1,2,3";
