@@ -45,7 +45,8 @@ std::string TrittschallJson(const Projekt& p) {
     }
     out += ']';
     Schluessel(out, "nachweis");
-    NachweisJson(out, p.TrittschallAnforderung, p.TrittschallNachweisStand);
+    NachweisJson(out, p.TrittschallAnforderung, p.TrittschallNachweisStand,
+                 GrundlageWort(p.Grundlage));
     out += '}';
     return out;
 }

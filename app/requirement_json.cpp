@@ -24,8 +24,8 @@ void TextOderNull(std::string& out, const std::string& text) {
 
 }  // namespace
 
-void NachweisJson(std::string& out, const std::optional<Anforderung>& a,
-                  const Nachweisergebnis& n) {
+void NachweisJson(std::string& out, const std::optional<Anforderung>& a, const Nachweisergebnis& n,
+                  std::string_view grundlage) {
     if (!a || !n.gefordert) {
         out += "null";
         return;
@@ -54,6 +54,8 @@ void NachweisJson(std::string& out, const std::optional<Anforderung>& a,
     TextOderNull(out, a->quelle);
     Schluessel(out, "zeile");
     TextOderNull(out, a->zeile);
+    Schluessel(out, "grundlage");
+    JsonText(out, std::string(grundlage));
     out += '}';
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/requirement.h"
 
@@ -13,7 +14,9 @@ namespace phonikon {
 // "reserve":…,"erfuellt":…,"hinweis":…,"quelle":…,"zeile":…} with every key present: the figures
 // of the proof in their tenths; "vergleichswert", "reserve" and "erfuellt" null with a "hinweis"
 // saying why when no verdict is possible, "hinweis" null with a verdict; "quelle" and "zeile"
-// null when the requirement has none.
-void NachweisJson(std::string& out, const std::optional<Anforderung>& a, const Nachweisergebnis& n);
+// null when the requirement has none; "grundlage" the basis whose figures the verdict takes
+// ("programm" or "din4109").
+void NachweisJson(std::string& out, const std::optional<Anforderung>& a, const Nachweisergebnis& n,
+                  std::string_view grundlage);
 
 }  // namespace phonikon

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "calc/din4109_project.h"
 #include "calc/formulas.h"
 #include "calc/impact_sound.h"
 #include "calc/junction_codes.h"
@@ -316,9 +317,11 @@ std::optional<std::string> Berechnen(Projekt& p) {
             MeldungenAnzeigen(p);
         }
 
-        Nachweis_Aktualisieren(p);
-        // Impact sound of a floor, beside the airborne results and not touching them.
+        // Impact sound of a floor, beside the airborne results and not touching them; then
+        // the numbers by DIN 4109-2, and the proofs on the project's basis.
         p.TrittschallStand = Trittschall_Berechnen(p);
+        p.Din = Din4109_Berechnen(p);
+        Nachweis_Aktualisieren(p);
         p.TrittschallNachweisStand = TrittschallNachweis_Fuehren(p);
         p.Fenster.label_TrittschallNachweis =
             TrittschallNachweisZeilen(p, p.TrittschallNachweisStand);

@@ -97,4 +97,16 @@ std::optional<Din4109Trittschall> Din4109_Trittschall(long double mDecke,
                                                       const Trittschallergebnis& modell,
                                                       long double V_unten);
 
+// The DIN 4109-2 numbers of a project as the last calculation left them: airborne while the
+// input is complete (without numbers, unbekannterStoss set, for a junction code outside the 20),
+// impact for a floor whose impact model has Ln,eq,0,w and ΔLw.
+struct Din4109Stand {
+    std::optional<Din4109Ergebnis> luft;
+    std::optional<Din4109Trittschall> tritt;
+
+    // Airborne numbers exist.
+    bool berechnet() const { return luft && luft->berechnet(); }
+    bool operator==(const Din4109Stand&) const = default;
+};
+
 }  // namespace phonikon

@@ -21,6 +21,7 @@ void ErgebnisseLoeschen(Projekt& p) {
     p.R_Dd = 0;
     p.R_w_Bau = 0;
     p.DnTw_12 = p.DnTw_21 = 0;
+    p.Din = {};
 }
 
 }  // namespace
@@ -44,6 +45,8 @@ void Projekt_Zuruecksetzen(Projekt& p, bool berechnen) {
     p.TrittschallAnforderungHinweis.clear();
     p.Fremdbloecke.clear();
     p.Lesehinweise.clear();
+    p.Grundlage = Berechnungsgrundlage::Programm;
+    p.GrundlageHinweis.clear();
     f.edit_dLw = f.edit_Estrich_m = f.edit_Estrich_s = "0";
 
     f.label_DirRw_sichtbar = false;

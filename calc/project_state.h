@@ -9,17 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation_basis.h"
+#include "calc/din4109.h"
 #include "calc/impact_sound.h"
+#include "calc/raster.h"
 #include "calc/requirement.h"
 #include "calc/sketch_types.h"
 
 namespace phonikon {
-
-// Element grid: row 0 = separating element (column 0) and its two lining slots (columns 1, 2);
-// rows 1..4 = flank i with its room-1 element/slot in column 1 and room-2 element/slot in column 2.
-// Cells (1..4, 0) carry no meaning.
-template <class T>
-using Raster = std::array<std::array<T, 3>, 5>;
 
 // Construction record of one element: the 22 fields the construction dialog produces.
 struct Bauteil {
@@ -146,6 +143,9 @@ struct Projekt {
     // bytes, written back unchanged by the next save; and the messages of the unusable ones.
     std::vector<std::string> Fremdbloecke;
     std::vector<std::string> Lesehinweise;
+    // The basis the proofs rest on: the program's model (the default) or DIN 4109-2:2018.
+    Berechnungsgrundlage Grundlage = Berechnungsgrundlage::Programm;
+    std::string GrundlageHinweis;  // why the file's basis was not taken over
 
     // --- Results of the last complete calculation ---------------------------------------------
     std::array<std::array<long double, 4>, 5> dR_Weg{};  // (0,0) Dd; (i,1) Ff, (i,2) Fd, (i,3) Df
@@ -159,6 +159,7 @@ struct Projekt {
     Nachweisergebnis NachweisStand;  // the proof against the requirement, with the energy shares
     Trittschallergebnis TrittschallStand;       // impact results of a floor with impact input
     Nachweisergebnis TrittschallNachweisStand;  // the proof against the impact requirement
+    Din4109Stand Din;  // the numbers by DIN 4109-2:2018 beside the program's model
     std::uint8_t EingabenVollstaendig = 0;
 
     // --- Working state -------------------------------------------------------------------------

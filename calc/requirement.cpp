@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "calc/din4109_project.h"
 #include "calc/impact_sound.h"
 #include "calc/project_state.h"
 #include "calc/sound_insulation.h"
@@ -200,9 +201,11 @@ Anforderung AnforderungAus(const Anforderungsvorgabe& v) {
 
 Nachweisergebnis Nachweis_Fuehren(const Projekt& p) {
     Nachweisergebnis n;
-    if (p.EingabenVollstaendig) {
+    // The figures of the basis the project chose.
+    const Grundlagenwerte w = Luftschallwerte(p);
+    if (w.vorhanden) {
         n.anteileBerechnet = true;
-        n.anteile = Energieanteile(p.R_Anteil);
+        n.anteile = w.anteile;
         for (int i = 1; i < 5; ++i)
             if (n.anteile[i] > n.anteile[n.massgebend]) n.massgebend = i;
     }
@@ -213,13 +216,17 @@ Nachweisergebnis Nachweis_Fuehren(const Projekt& p) {
         n.hinweis = "Eingaben unvollständig";
         return n;
     }
+    if (!w.vorhanden) {
+        n.hinweis = w.hinweis;
+        return n;
+    }
     if (a.groesse == Nachweisgroesse::DnT_w && !(p.V_Raum1 > 0 && p.V_Raum2 > 0)) {
         n.hinweis =
             "Zur Berechnung der Schallpegeldifferenz DnT,w müssen die Raumvolumen vorgegeben "
             "werden";
         return n;
     }
-    Bewerten(a, ErgebnisZehntel(a.groesse, p.R_w_Bau, p.DnTw_12, p.DnTw_21), n);
+    Bewerten(a, ErgebnisZehntel(a.groesse, w.R_w_Bau, w.DnTw_12, w.DnTw_21), n);
     return n;
 }
 
@@ -311,17 +318,16 @@ Nachweisergebnis TrittschallNachweis_Fuehren(const Projekt& p) {
     Nachweisergebnis n;
     if (!p.TrittschallAnforderung) return n;
     n.gefordert = true;
-    const Trittschallergebnis& t = p.TrittschallStand;
     if (p.Ausrichtung != 1) {
         n.hinweis = "Trittschall nur bei Decken (Situation vertikal)";
     } else if (!p.Trittschall) {
         n.hinweis = "keine Trittschall-Eingaben";
     } else if (!p.EingabenVollstaendig) {
         n.hinweis = "Eingaben unvollständig";
-    } else if (!t.L_n_w) {
+    } else if (!TrittschallLnw(p)) {
         n.hinweis = "L'n,w nicht berechnet";
     } else {
-        Bewerten(*p.TrittschallAnforderung, AngezeigteZehntel(*t.L_n_w), n);
+        Bewerten(*p.TrittschallAnforderung, AngezeigteZehntel(*TrittschallLnw(p)), n);
     }
     return n;
 }

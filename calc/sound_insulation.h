@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "calc/project_state.h"
+#include "calc/raster.h"
 
 namespace phonikon {
 

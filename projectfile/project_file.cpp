@@ -9,6 +9,7 @@
 #include "base/cp1252.h"
 #include "base/disk_file.h"
 #include "base/number_text.h"
+#include "projectfile/basis_block.h"
 #include "projectfile/file_blocks.h"
 #include "projectfile/impact_block.h"
 #include "projectfile/project_record.h"
@@ -92,6 +93,7 @@ Schreiber Geschrieben(const Projekt& p) {
     if (auto block = AnforderungBlock(kNachweisBlock, p)) s.Block(*block);
     if (auto block = TrittschallBlock(p)) s.Block(*block);
     if (auto block = AnforderungBlock(kTrittschallNachweisBlock, p)) s.Block(*block);
+    if (auto block = GrundlageBlock(p)) s.Block(*block);
     return s;
 }
 
