@@ -120,6 +120,9 @@ void BloeckeUebernehmen(std::string_view rest, Projekt& p) {
         } else if (block.name == kTrittschallNachweisBlock.name) {
             hinweis = AnforderungAusBlock(kTrittschallNachweisBlock, block, p);
             p.TrittschallAnforderungHinweis = hinweis.value_or("");
+        } else if (block.name == kGrundlageBlock) {
+            hinweis = GrundlageAusBlock(block, p);
+            p.GrundlageHinweis = hinweis.value_or("");
         } else {
             p.Fremdbloecke.push_back(block.roh);
             continue;
