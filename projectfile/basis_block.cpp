@@ -4,8 +4,8 @@ namespace phonikon {
 
 std::optional<Dateiblock> GrundlageBlock(const Projekt& p) {
     if (p.Grundlage == Berechnungsgrundlage::Programm) return std::nullopt;
-    return Dateiblock{std::string(kGrundlageBlock),
-                      {{"Modell", std::string(GrundlageWort(p.Grundlage))}}};
+    return Dateiblock{
+        std::string(kGrundlageBlock), {{"Modell", std::string(GrundlageWort(p.Grundlage))}}, {}};
 }
 
 std::optional<std::string> GrundlageAusBlock(const Dateiblock& block, Projekt& p) {

@@ -196,7 +196,9 @@ TEST_F(CliDatei, FileMessagesOnStderrAndKeptBlocks) {
         const std::string kopie = Pfad("kopie_" + f.name);
         EXPECT_EQ(Starte("kopie '" + datei + "' '" + kopie + "'", "2>'" + fehler + "'").status, 0);
         EXPECT_EQ(lesen(fehler), erwartet);
-        if (!f.kopie.empty()) EXPECT_EQ(lesen(kopie), f.kopie);
+        if (!f.kopie.empty()) {
+            EXPECT_EQ(lesen(kopie), f.kopie);
+        }
     }
 }
 

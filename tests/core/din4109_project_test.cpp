@@ -69,7 +69,12 @@ TEST(Berechnungsgrundlage, UnknownModelFallsBackToTheProgramWithOneMessage) {
         const Projekt q = Gelesen(ohne + f.block);
         EXPECT_EQ(q.Grundlage, Berechnungsgrundlage::Programm) << f.block;
         EXPECT_EQ(q.GrundlageHinweis, f.hinweis);
-        EXPECT_EQ(Projektdatei_Text(q), gelesen);
+        // A usable block on the default basis writes nothing; one that was not taken over is
+        // kept for the next save, as every block the program could not use.
+        if (f.hinweis.empty())
+            EXPECT_EQ(Projektdatei_Text(q), gelesen);
+        else
+            EXPECT_NE(Projektdatei_Text(q).find(f.block), std::string::npos) << f.block;
     }
 }
 
