@@ -124,12 +124,9 @@ std::string ErgebnisJson(const std::string& datei, const Projekt& p) {
     JsonZahl(out, p.DnTw_21);
     out += ",\"R_Dd\":";
     JsonZahl(out, p.R_Dd);
-    out += ",\"R_Anteil\":[";
-    for (int i = 0; i <= 4; ++i) {
-        if (i) out += ',';
-        JsonZahl(out, p.R_Anteil[i]);
-    }
-    out += "],\"K_ij\":";
+    out += ",\"R_Anteil\":";
+    Anteile(out, p.R_Anteil);
+    out += ",\"K_ij\":";
     Pfade(out, p.K_ij);
     out += ",\"R_ij\":";
     Pfade(out, p.R_ij);
